@@ -1,0 +1,126 @@
+#include "game/Frame.h"
+
+#include "engine/GameValues.h"
+#include "engine/Mouse.h"
+#include "engine/Timer.h"
+#include "game/KeyHandlers.h"
+#include "game/Lighting.h"
+#include "game/Screens.h"
+#include "game/Settings.h"
+
+int gameState = STATE_START_LOGO;
+int nextState = STATE_START_LOGO;
+bool stateChange = false;
+StateCallback drawCallback = nullptr;
+StateCallback inputCallback = nullptr;
+float shadowMatrix[16];
+
+void RequestState(int state) {
+    nextState = state;
+    stateChange = true;
+}
+
+namespace {
+
+void SetCallbacks(StateCallback draw, StateCallback input) {
+    drawCallback = draw;
+    inputCallback = input;
+}
+
+void QuitGame() {
+    // The music is stopped here once the music stream exists.
+    settings.quit = true;
+}
+
+void EnterState(int state) {
+    // The pause belongs to driving: a screen entered from a paused drive (a mission that
+    // ended while paused) must not keep the pause key handler.
+    if (state != STATE_DRIVING) paused = false;
+
+    switch (state) {
+    case STATE_MAIN_MENU:
+        SetCallbacks(DrawMenuScreen, HandleMenuKeys);
+        // Listener and music move to menuListenerPos, the music resumes and the player
+        // car is reset once those exist.
+        break;
+    case STATE_MISSION_SELECT:
+        // The mission selection screen is activated here once it exists.
+        SetCallbacks(DrawMissionSelectScreen, HandleMissionSelectKeys);
+        break;
+    case STATE_DRIVING:
+        SetCallbacks(DrawDrivingScene, HandleDrivingKeys);
+        // The selected mission is started and restarted, the car reset and the listener
+        // and music attached to the camera once those exist.
+        mouse.captured = true;
+        break;
+    case STATE_ABOUT:
+        SetCallbacks(DrawAboutScreen, HandleAboutKeys);
+        break;
+    case STATE_END_LOGO:
+        SetCallbacks(DrawEndLogoScreen, HandleEndLogoKeys);
+        break;
+    default: // the start logo, the quit state and anything outside 0..6 end the game
+        QuitGame();
+        break;
+    }
+}
+
+void RunDrivingLogic() {
+    // In this order, as each exists: mission update and end check, minimap fade, traffic,
+    // player car step, collision tests of the traffic and of the player, the player
+    // car's commit, traffic post-update, camera.
+}
+
+void RunStateLogic(int state) {
+    switch (state) {
+    case STATE_START_LOGO:
+        RequestState(STATE_MAIN_MENU);
+        break;
+    case STATE_MAIN_MENU:
+        // The menu's click sound follows its source once sounds exist.
+        break;
+    case STATE_MISSION_SELECT:
+        // The mission selection screen updates here once it exists.
+        break;
+    case STATE_DRIVING:
+        RunDrivingLogic();
+        break;
+    case STATE_END_LOGO:
+        // The end logo's time advances here once the logo exists.
+        RequestState(STATE_QUIT);
+        break;
+    case STATE_QUIT:
+        settings.quit = true;
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void BuildShadowMatrix(const float light[4], float matrix[16]) {
+    for (int i = 0; i < 16; ++i) matrix[i] = 0.0f;
+    matrix[0] = light[2];
+    matrix[5] = light[2];
+    matrix[15] = light[2];
+    matrix[8] = -light[0];
+    matrix[9] = -light[1];
+    matrix[11] = -1.0f;
+}
+
+void RunFrame() {
+    if (paused) inputCallback = HandlePauseKeys;
+    if (stateChange) {
+        stateChange = false;
+        EnterState(nextState);
+    }
+    gameState = nextState;
+    timer.Tick();
+    if (inputCallback) inputCallback();
+    if (mouse.captured) mouse.Update();
+    RunStateLogic(gameState);
+    // The OpenAL listener and the music stream are updated here once they exist.
+    BuildShadowMatrix(lightPos, shadowMatrix);
+    if (drawCallback) drawCallback();
+}

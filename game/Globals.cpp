@@ -1,0 +1,16 @@
+// Every long-lived object of the game, defined in one place so that they are built in
+// this order before the program starts (and destroyed in the reverse order). The
+// managers of textures, models, sound, music, particles, the font, the map, the cars,
+// the camera, the missions and the screens take their places in this order as they are
+// built: mouse, timer, font, soundSystem, music, textures, particleTypes, models,
+// carDescs, gameMap, traffic, playerCar, collisionQuery, camera, settings,
+// missionList, gui, game.
+#include "engine/Mouse.h"
+#include "engine/Timer.h"
+#include "game/Game.h"
+#include "game/Settings.h"
+
+KMouse mouse;
+KTimer timer;
+KSettings settings;
+KGame game;

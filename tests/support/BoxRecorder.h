@@ -1,0 +1,34 @@
+// Records message boxes instead of showing them (a real box would block the test).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/boxes.h"
+
+struct RecordedBox {
+    std::string caption;
+    std::string text;
+    UINT type;
+};
+
+class BoxRecorder {
+public:
+    BoxRecorder() {
+        Boxes().clear();
+        SetMessageBoxRecorder(Record);
+    }
+    ~BoxRecorder() { SetMessageBoxRecorder(nullptr); }
+
+    const std::vector<RecordedBox>& boxes() const { return Boxes(); }
+
+private:
+    static std::vector<RecordedBox>& Boxes() {
+        static std::vector<RecordedBox> recorded;
+        return recorded;
+    }
+    static int Record(const char* text, const char* caption, UINT type) {
+        Boxes().push_back({caption ? caption : "", text ? text : "", type});
+        return IDOK;
+    }
+};

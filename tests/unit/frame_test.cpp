@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "engine/GameValues.h"
+#include "engine/Mouse.h"
+#include "engine/Timer.h"
+#include "game/Frame.h"
+#include "game/KeyHandlers.h"
+#include "game/Keys.h"
+#include "platform/messages.h"
+#include "game/Lighting.h"
+#include "game/Screens.h"
+#include "game/Settings.h"
+#include "support/FakeClock.h"
+#include "support/GameState.h"
+
+namespace {
+
+class FrameTest : public ::testing::Test {
+protected:
+    FakeClock clock;
+    FakeCursor cursor;
+
+    void SetUp() override {
+        ResetGameGlobals();
+        timer.Init();
+        // As start-up leaves it.
+        inputCallback = HandleStartLogoKeys;
+        drawCallback = DrawStartLogoScreen;
+    }
+    void Frame(double seconds = 0.016) {
+        clock.Advance(seconds);
+        RunFrame();
+    }
+};
+
+TEST_F(FrameTest, StartLogoLastsOneFrameThenTheMenuIsEntered) {
+    Frame();
+    EXPECT_EQ(gameState, STATE_START_LOGO);
+    EXPECT_TRUE(stateChange);
+    EXPECT_EQ(nextState, STATE_MAIN_MENU);
+    Frame();
+    EXPECT_EQ(gameState, STATE_MAIN_MENU);
+    EXPECT_EQ(drawCallback, DrawMenuScreen);
+    EXPECT_EQ(inputCallback, HandleMenuKeys);
+    EXPECT_FALSE(settings.quit);
+}
+
+TEST_F(FrameTest, ThirdMenuItemShowsTheEndLogoTwiceAndQuits) {
+    Frame();
+    Frame();
+    menuChoice = 2;
+    keys[VK_RETURN] = KEY_PRESSED;
+    Frame(); // the menu takes Enter and requests the end logo
+    EXPECT_EQ(nextState, STATE_END_LOGO);
+    Frame(); // enters the end logo and requests quitting
+    EXPECT_EQ(gameState, STATE_END_LOGO);
+    EXPECT_EQ(drawCallback, DrawEndLogoScreen);
+    EXPECT_FALSE(settings.quit);
+    Frame(); // carries out the quit, drawing the end logo once more
+    EXPECT_TRUE(settings.quit);
+    EXPECT_EQ(gameState, STATE_QUIT);
+    EXPECT_EQ(drawCallback, DrawEndLogoScreen);
+}
+
+TEST_F(FrameTest, QuitValuesKeepTheCallbacksAndSetQuit) {
+    for (int state : {0, 6, 7, -1}) {
+        SCOPED_TRACE(state);
+        settings.quit = false;
+        drawCallback = DrawAboutScreen;
+        inputCallback = HandleAboutKeys;
+        RequestState(state);
+        Frame();
+        EXPECT_TRUE(settings.quit);
+        EXPECT_EQ(drawCallback, DrawAboutScreen);
+        EXPECT_EQ(inputCallback, HandleAboutKeys);
+    }
+}
+
+TEST_F(FrameTest, TheFrameThatEntersAStateCallsItsHandler) {
+    RequestState(STATE_ABOUT);
+    keys[VK_ESCAPE] = KEY_PRESSED;
+    Frame();
+    // The about page's handler ran in the same frame and asked for the menu.
+    EXPECT_EQ(gameState, STATE_ABOUT);
+    EXPECT_EQ(keys[VK_ESCAPE], KEY_IDLE);
+    EXPECT_EQ(nextState, STATE_MAIN_MENU);
+}
+
+TEST_F(FrameTest, PauseTakesTheKeyboardAndSlowsTimeToAMillisecond) {
+    RequestState(STATE_DRIVING);
+    Frame(0.05);
+    EXPECT_EQ(inputCallback, HandleDrivingKeys);
+    EXPECT_FLOAT_EQ(frameTime, 0.05f);
+    keys[VK_ESCAPE] = KEY_PRESSED;
+    Frame();
+    EXPECT_TRUE(paused);
+    Frame(0.5);
+    EXPECT_EQ(inputCallback, HandlePauseKeys);
+    EXPECT_EQ(frameTime, 0.001f);
+    EXPECT_EQ(gameState, STATE_DRIVING);
+}
+
+// A mission that ends while paused asks for the selection screen: that screen must get
+// its own key handler back, not the pause menu's.
+TEST_F(FrameTest, LeavingDrivingWhilePausedEndsThePause) {
+    RequestState(STATE_DRIVING);
+    Frame();
+    PauseGame();
+    Frame();
+    RequestState(STATE_MISSION_SELECT);
+    Frame();
+    EXPECT_FALSE(paused);
+    EXPECT_EQ(inputCallback, HandleMissionSelectKeys);
+    Frame();
+    EXPECT_EQ(inputCallback, HandleMissionSelectKeys);
+}
+
+TEST_F(FrameTest, DrivingCapturesTheMouseAndPinsTheCursor) {
+    mouse.captured = false;
+    mouse.centreX = 400;
+    mouse.centreY = 300;
+    FakeCursor::Position() = {410, 300};
+    RequestState(STATE_DRIVING);
+    Frame();
+    EXPECT_TRUE(mouse.captured);
+    EXPECT_EQ(mouse.dx, 10);
+    EXPECT_EQ(FakeCursor::Position().x, 400);
+}
+
+TEST_F(FrameTest, ShadowMatrixProjectsFromTheFixedLight) {
+    Frame();
+    for (int i = 0; i < 16; ++i) {
+        float expected = 0.0f;
+        if (i == 0 || i == 5 || i == 15) expected = 30000.0f;
+        if (i == 8) expected = 20000.0f;
+        if (i == 11) expected = -1.0f;
+        EXPECT_FLOAT_EQ(shadowMatrix[i], expected) << "entry " << i;
+    }
+}
+
+} // namespace
