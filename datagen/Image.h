@@ -1,6 +1,7 @@
 // An RGBA picture that the generators paint into, and the writers store.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
