@@ -1,0 +1,68 @@
+// What a window manager or a person does to a program's window, for end-to-end tests:
+// find it by its title, ask it to close, read its pixels.
+#pragma once
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstring>
+#include <string>
+
+class X11Client {
+public:
+    X11Client() : display(XOpenDisplay(nullptr)) {}
+    ~X11Client() {
+        if (display) XCloseDisplay(display);
+    }
+    X11Client(const X11Client&) = delete;
+    X11Client& operator=(const X11Client&) = delete;
+
+    bool Connected() const { return display != nullptr; }
+
+    // The first mapped window below the root whose title is the text; 0 when none.
+    Window FindWindow(const std::string& title) { return Find(DefaultRootWindow(display), title); }
+
+    // The close box: WM_DELETE_WINDOW, as a window manager sends it.
+    void RequestClose(Window window) {
+        XEvent event = {};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, window, False, NoEventMask, &event);
+        XFlush(display);
+    }
+
+    // The colour at a point of the window, as 0xRRGGBB; -1 when it cannot be read.
+    long PixelAt(Window window, int x, int y) {
+        XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+        if (!image) return -1;
+        const long pixel = static_cast<long>(XGetPixel(image, 0, 0) & 0xffffff);
+        XDestroyImage(image);
+        return pixel;
+    }
+
+private:
+    Display* display;
+
+    Window Find(Window parent, const std::string& title) {
+        Window root = 0, parentOut = 0, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, parent, &root, &parentOut, &children, &count)) return 0;
+        Window found = 0;
+        for (unsigned i = 0; i < count && !found; ++i) {
+            char* name = nullptr;
+            XWindowAttributes attributes;
+            if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
+                XFetchName(display, children[i], &name) && name) {
+                if (title == name) found = children[i];
+            }
+            if (name) XFree(name);
+            if (!found) found = Find(children[i], title);
+        }
+        if (children) XFree(children);
+        return found;
+    }
+};
