@@ -53,7 +53,7 @@ protected:
         EXPECT_TRUE(game.Started());
         EXPECT_TRUE(game.WaitForOutput("\n\nPaleidziamas zaidimas...", 60)) << game.Stdout() << game.Stderr();
         Window window = 0;
-        ChildProcess::WaitUntil(20, [&] { return (window = x11.FindWindow(gameTitle)) != 0; });
+        ChildProcess::WaitUntil(20, [&] { return (window = x11.FindWindow(gameTitle, game.Pid())) != 0; });
         EXPECT_NE(window, 0u) << "no window titled " << gameTitle;
         return window;
     }

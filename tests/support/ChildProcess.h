@@ -73,6 +73,7 @@ public:
     }
 
     int ExitCode() const { return exitCode; }
+    long Pid() const { return pid; }
 
     template <typename Condition>
     static bool WaitUntil(double seconds, Condition condition) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 #include <cstring>
@@ -19,8 +20,8 @@ public:
 
     bool Connected() const { return display != nullptr; }
 
-    // The first mapped window below the root whose title is the text; 0 when none.
-    Window FindWindow(const std::string& title) { return Find(DefaultRootWindow(display), title); }
+    // The first mapped window of the process whose title is the text; 0 when none.
+    Window FindWindow(const std::string& title, long pid) { return Find(DefaultRootWindow(display), title, pid); }
 
     // The close box: WM_DELETE_WINDOW, as a window manager sends it.
     void RequestClose(Window window) {
@@ -47,7 +48,21 @@ public:
 private:
     Display* display;
 
-    Window Find(Window parent, const std::string& title) {
+    long WindowPid(Window window) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        long pid = -1;
+        if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), 0, 1, False,
+                               XA_CARDINAL, &type, &format, &items, &after, &data) == Success &&
+            data && items == 1 && format == 32)
+            pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
+        if (data) XFree(data);
+        return pid;
+    }
+
+    Window Find(Window parent, const std::string& title, long pid) {
         Window root = 0, parentOut = 0, *children = nullptr;
         unsigned count = 0;
         if (!XQueryTree(display, parent, &root, &parentOut, &children, &count)) return 0;
@@ -57,10 +72,10 @@ private:
             XWindowAttributes attributes;
             if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
                 XFetchName(display, children[i], &name) && name) {
-                if (title == name) found = children[i];
+                if (title == name && WindowPid(children[i]) == pid) found = children[i];
             }
             if (name) XFree(name);
-            if (!found) found = Find(children[i], title);
+            if (!found) found = Find(children[i], title, pid);
         }
         if (children) XFree(children);
         return found;
