@@ -14,3 +14,6 @@ bool RegisterGenerator(const char* name, GeneratorFn generate);
 
 // Creates a folder and its parents; throws std::runtime_error when it cannot.
 void MakeFolder(const std::string& path);
+
+// Runs every registered generator in name order into datasetDir (ending in '/').
+void RunAllGenerators(const std::string& datasetDir);

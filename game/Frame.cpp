@@ -2,6 +2,8 @@
 
 #include "engine/GameValues.h"
 #include "engine/Mouse.h"
+#include "engine/Music.h"
+#include "engine/SoundSystem.h"
 #include "engine/Timer.h"
 #include "game/KeyHandlers.h"
 #include "game/Lighting.h"
@@ -28,7 +30,7 @@ void SetCallbacks(StateCallback draw, StateCallback input) {
 }
 
 void QuitGame() {
-    // The music is stopped here once the music stream exists.
+    music.Stop();
     settings.quit = true;
 }
 
@@ -40,8 +42,10 @@ void EnterState(int state) {
     switch (state) {
     case STATE_MAIN_MENU:
         SetCallbacks(DrawMenuScreen, HandleMenuKeys);
-        // Listener and music move to menuListenerPos, the music resumes and the player
-        // car is reset once those exist.
+        soundSystem.listenerPos = menuListenerPos;
+        music.position = menuListenerPos;
+        music.Resume();
+        // The player car is reset here once it exists.
         break;
     case STATE_MISSION_SELECT:
         // The mission selection screen is activated here once it exists.
@@ -120,7 +124,8 @@ void RunFrame() {
     if (inputCallback) inputCallback();
     if (mouse.captured) mouse.Update();
     RunStateLogic(gameState);
-    // The OpenAL listener and the music stream are updated here once they exist.
+    soundSystem.UpdateListener();
+    music.Update();
     BuildShadowMatrix(lightPos, shadowMatrix);
     if (drawCallback) drawCallback();
 }

@@ -4,10 +4,19 @@
 #include <GL/gl.h>
 
 #include <cstdio>
+#include <string>
 
 #include "engine/Boxes.h"
+#include "engine/Font.h"
+#include "engine/ModelList.h"
+#include "engine/Music.h"
+#include "engine/ParticleTypeList.h"
+#include "engine/SoundSystem.h"
+#include "engine/TextureManager.h"
+#include "game/CarDescList.h"
 #include "game/Frame.h"
 #include "game/KeyHandlers.h"
+#include "game/Map.h"
 #include "game/Screens.h"
 #include "game/Settings.h"
 #include "game/Window.h"
@@ -53,21 +62,37 @@ void FetchMultitextureEntryPoints() {
 
 void LoadSounds() {
     if (!garsIj) return;
+    const std::string gameDir = settings.gameDir ? settings.gameDir : "";
     Say("\nUzkraunami garsai...");
-    // The OpenAL device opens and every sound of duomenys/garsai/ loads here once the
-    // sound system exists; the listener then follows menuListenerPos.
+    soundSystem.Init();
+    soundSystem.LoadFolder((gameDir + "duomenys/garsai/").c_str());
+    soundSystem.listenerPos = menuListenerPos;
     Say(" OK");
     Say("\nUzkraunama muzika...");
-    // duomenys/muzika/Zandrell.ogg loads here, looping at menuListenerPos, once the
-    // music stream exists.
+    music.Load((gameDir + "duomenys/muzika/Zandrell.ogg").c_str(), menuListenerPos, true);
     Say(" OK");
 }
 
+// A town that cannot be loaded ends the game once start-up is over; loading goes on.
 void LoadMap() {
     Say("\nUzkraunamas zemelapis...");
-    // duomenys/MAP/Alytus.MAP loads here once the map exists; a failed load sets
-    // settings.quit and writes no " OK".
+    const std::string path = std::string(settings.gameDir ? settings.gameDir : "") + "duomenys/MAP/Alytus.MAP";
+    if (!gameMap.Load(path.c_str())) {
+        settings.quit = true;
+        return;
+    }
     Say(" OK");
+}
+
+// A folder of the game directory, which ends in its separator.
+void LoadTextureFolder(const char* folder) {
+    std::string path = settings.gameDir ? settings.gameDir : "";
+    textures.LoadFolder((path + folder).c_str());
+}
+
+void LoadModelFolder(const char* folder) {
+    std::string path = settings.gameDir ? settings.gameDir : "";
+    models.LoadFolder((path + folder).c_str());
 }
 
 // Announces a shutdown step; the release itself follows, then " OK".
@@ -107,32 +132,38 @@ void KGame::Init() {
     FetchMultitextureEntryPoints();
 
     Say("\nUzkraunamas tekstas...");
-    // The bitmap font is created here ("Klaida CreateFont!" when it fails) once it exists.
+    if (!font.CreateDefault()) ShowError("Klaida CreateFont!");
     Say(" OK");
 
     LoadSounds();
 
     Say("\nUzkraunamos teksturos...");
-    // The textures of duomenys/teksturos/ and duomenys/misijos/ load here.
+    LoadTextureFolder("duomenys/teksturos/");
+    LoadTextureFolder("duomenys/misijos/");
     Say(" OK");
 
     Say("\nUzkraunamai particlai...");
-    // The textures of duomenys/particlai/ and the particle list load here.
+    LoadTextureFolder("duomenys/particlai/");
+    particleTypes.Load((std::string(settings.gameDir ? settings.gameDir : "") + "duomenys/particlai/").c_str());
     Say(" OK");
 
     Say("\nUzkraunami objektai...");
-    // The models of duomenys/modeliai/, then of duomenys/auto_modeliai/ with their second
-    // texture coordinates, load here.
+    LoadModelFolder("duomenys/modeliai/");
+    // Car bodies always get the second coordinates for their reflection layer.
+    models.multiTexCoords = true;
+    LoadModelFolder("duomenys/auto_modeliai/");
+    models.multiTexCoords = false;
     Say(" OK");
 
     Say("\nUzkraunami automobiliu duomenys...");
-    // The car descriptions of duomenys/auto/ load here.
+    carDescs.LoadFolder((std::string(settings.gameDir ? settings.gameDir : "") + "duomenys/auto/").c_str());
     Say(" OK");
 
     LoadMap();
 
     Say("\nUzkraunami GUI objektai...");
-    // The textures of duomenys/GUI/ load and the screens are set up here.
+    LoadTextureFolder("duomenys/GUI/");
+    // The screens are set up here.
     Say(" OK");
 
     Say("\nSukuriamos misijos...");
@@ -146,7 +177,7 @@ void KGame::Init() {
     inputCallback = HandleStartLogoKeys;
     drawCallback = DrawStartLogoScreen;
     settings.keyboardOn = true;
-    // envMapTexture is looked up ("env_map.tga") here once textures exist.
+    envMapTexture = textures.Find("env_map.tga");
 }
 
 void KGame::Destroy() {
@@ -154,14 +185,14 @@ void KGame::Destroy() {
     // Each release joins its step as its subsystem is built.
     Release("\n  GUI...", nullptr);
     Release("\n  AI automobiliai...", nullptr);
-    Release("\n  Zemelapis...", nullptr);
-    Release("\n  Automobiliu duomenys...", nullptr);
+    Release("\n  Zemelapis...", [] { gameMap.Free(); });
+    Release("\n  Automobiliu duomenys...", [] { carDescs.Clear(); });
     Release("\n  Zaidejas...", nullptr);
-    Release("\n  Objektai...", nullptr);
-    Release("\n  Muzika...", nullptr);
-    Release("\n  Garsai...", nullptr);
-    Release("\n  Particlai...", nullptr);
-    Release("\n  Tekstas...", nullptr);
-    Release("\n  Teksturos...", nullptr);
+    Release("\n  Objektai...", [] { models.DestroyAll(); });
+    Release("\n  Muzika...", [] { music.Release(); });
+    Release("\n  Garsai...", [] { soundSystem.Shutdown(); });
+    Release("\n  Particlai...", [] { particleTypes.Clear(); });
+    Release("\n  Tekstas...", [] { font.Delete(); });
+    Release("\n  Teksturos...", [] { textures.DeleteAll(); });
     ReleaseWindow();
 }

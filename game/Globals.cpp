@@ -5,12 +5,28 @@
 // built: mouse, timer, font, soundSystem, music, textures, particleTypes, models,
 // carDescs, gameMap, traffic, playerCar, collisionQuery, camera, settings,
 // missionList, gui, game.
+#include "engine/Font.h"
+#include "engine/ModelList.h"
+#include "engine/Music.h"
 #include "engine/Mouse.h"
+#include "engine/ParticleTypeList.h"
+#include "engine/SoundSystem.h"
+#include "engine/TextureManager.h"
 #include "engine/Timer.h"
+#include "game/CarDescList.h"
 #include "game/Game.h"
+#include "game/Map.h"
 #include "game/Settings.h"
 
 KMouse mouse;
 KTimer timer;
+KFont font;
+KSoundSystem soundSystem;
+KMusic music;
+KTextureManager textures;
+KParticleTypeList particleTypes;
+KModelList models;
+KCarDescList carDescs;
+KMap gameMap;
 KSettings settings;
 KGame game;

@@ -1,4 +1,5 @@
 #include "engine/Mouse.h"
+#include "engine/Music.h"
 #include "engine/Timer.h"
 #include "game/Frame.h"
 #include "game/KeyHandlers.h"
@@ -6,13 +7,13 @@
 void PauseGame() {
     timer.Pause();
     // While driving the engine-loop sound stops here once the car's sounds exist.
-    // The music pauses here once the music stream exists.
+    music.Pause();
     mouse.captured = false;
 }
 
 void ResumeGame() {
     timer.Resume();
-    // While driving the engine-loop sound plays again here once the car's sounds exist,
-    // and above state 0 the music resumes once the music stream exists.
+    // While driving the engine-loop sound plays again here once the car's sounds exist.
+    if (nextState > 0) music.Resume();
     mouse.captured = true;
 }

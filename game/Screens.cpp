@@ -1,4 +1,4 @@
-// Until the menus, logos and the driving scene are drawn for real, each screen clears
+// Until the menus and logos are drawn for real, each screen clears
 // to a plain colour of its own, so that the states can be told apart on screen.
 #include "game/Screens.h"
 
@@ -17,6 +17,5 @@ void ClearTo(float r, float g, float b) {
 void DrawStartLogoScreen() { ClearTo(0.0f, 0.0f, 0.0f); }
 void DrawMenuScreen() { ClearTo(0.10f, 0.15f, 0.30f); }
 void DrawMissionSelectScreen() { ClearTo(0.10f, 0.30f, 0.15f); }
-void DrawDrivingScene() { ClearTo(0.80f, 0.80f, 1.00f); }
 void DrawAboutScreen() { ClearTo(0.30f, 0.15f, 0.10f); }
 void DrawEndLogoScreen() { ClearTo(0.0f, 0.0f, 0.0f); }

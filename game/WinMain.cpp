@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "engine/SoundSystem.h"
 #include "engine/Timer.h"
 #include "game/Frame.h"
 #include "game/Game.h"
@@ -31,6 +32,20 @@ int RunMainLoop() {
     return exitCode;
 }
 
+namespace {
+
+// Each id is 0 when sound is off, the device did not open or the file was not loaded.
+void LookUpCarSounds() {
+    engineStartSound = soundSystem.Find("uzveda.wav");
+    engineStopSound = soundSystem.Find("uzgesina.wav");
+    skidSound = soundSystem.Find("ciuozia.wav");
+    hornSound = soundSystem.Find("signalas.wav");
+    crashSound = soundSystem.Find("susidurimas.wav");
+    engineSound = soundSystem.Find("variklis.wav");
+}
+
+} // namespace
+
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     timer.Init();
     GameSrand(static_cast<unsigned>(std::time(nullptr)));
@@ -38,8 +53,9 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     if (!CreateGLWindow()) return 0;
     game.Init();
     SetDefaultKeyBindings();
-    // The six car sounds are looked up here, and the player car is created from
-    // "BMW_M3" with the camera following it, once those exist.
+    LookUpCarSounds();
+    // The player car is created from "BMW_M3" with the camera following it here, once
+    // those exist.
     std::fputs("\n\nPaleidziamas zaidimas...", stdout);
     ShowWindow(hWnd, SW_SHOW);
     SetForegroundWindow(hWnd);

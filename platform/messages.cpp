@@ -1,11 +1,10 @@
-// Window classes, windows, the message queue and the cursor, on SDL2.
+// Window classes, windows and the message queue, on SDL2.
 #include "platform/messages.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <deque>
 #include <map>
 #include <memory>
@@ -26,8 +25,6 @@ WORD nextClassAtom = 0xC000;
 std::vector<std::unique_ptr<WindowRecord>> windows;
 std::deque<MSG> messageQueue;
 HWND focusWindow = nullptr;
-int cursorDisplayCount = 0;
-CursorHooks cursorHooks{};
 
 // Only their addresses matter: stable non-null handles.
 char programModule;
@@ -47,12 +44,6 @@ const WindowClass* FindClass(LPCSTR name) {
     return found == windowClasses.end() ? nullptr : &found->second;
 }
 
-void ApplyCursorVisibility() {
-    if (SDL_WasInit(SDL_INIT_VIDEO)) {
-        SDL_ShowCursor(cursorDisplayCount >= 0 ? SDL_ENABLE : SDL_DISABLE);
-    }
-}
-
 LRESULT SendToWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowRecord* record = FindLiveWindow(window);
     if (!record || !record->procedure) {
@@ -61,183 +52,10 @@ LRESULT SendToWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return record->procedure(window, message, wParam, lParam);
 }
 
-void QueueMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    MSG msg{};
-    msg.hwnd = window;
-    msg.message = message;
-    msg.wParam = wParam;
-    msg.lParam = lParam;
-    msg.time = SDL_GetTicks();
-    messageQueue.push_back(msg);
-}
-
 void ForgetQueuedMessagesOf(HWND window) {
     messageQueue.erase(std::remove_if(messageQueue.begin(), messageQueue.end(),
                                       [window](const MSG& msg) { return msg.hwnd == window; }),
                        messageQueue.end());
-}
-
-HWND WindowOfSdlId(Uint32 id) {
-    for (const auto& record : windows) {
-        if (SDL_GetWindowID(record->sdlWindow) == id) {
-            return record.get();
-        }
-    }
-    return nullptr;
-}
-
-// Where an event without a window goes: the focus window, else the oldest window.
-HWND DefaultTarget() {
-    if (FindLiveWindow(focusWindow)) {
-        return focusWindow;
-    }
-    return windows.empty() ? nullptr : windows.front().get();
-}
-
-// Input events name the focus window, or 0 when SDL knows none. A non-zero id that
-// matches no record is a window already replaced or destroyed: its events are stale.
-HWND InputTarget(Uint32 id) {
-    return id == 0 ? DefaultTarget() : WindowOfSdlId(id);
-}
-
-void TranslateWindowEvent(const SDL_WindowEvent& event) {
-    HWND window = WindowOfSdlId(event.windowID);
-    if (!window) {
-        return;
-    }
-    switch (event.event) {
-        case SDL_WINDOWEVENT_CLOSE:
-            QueueMessage(window, WM_CLOSE, 0, 0);
-            break;
-        case SDL_WINDOWEVENT_MINIMIZED:
-            QueueMessage(window, WM_SIZE, SIZE_MINIMIZED, 0);
-            QueueMessage(window, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 1), 0);
-            break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            if (focusWindow == window) {
-                focusWindow = nullptr;
-            }
-            QueueMessage(window, WM_KILLFOCUS, 0, 0);
-            break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            focusWindow = window;
-            QueueMessage(window, WM_SETFOCUS, 0, 0);
-            break;
-        case SDL_WINDOWEVENT_MOVED:
-            QueueMessage(window, WM_MOVE, 0, MAKELPARAM(event.data1, event.data2));
-            break;
-        default:
-            break;
-    }
-}
-
-// Repeat count 1; bit 30 marks an auto-repeat, bit 31 a release.
-LPARAM KeyLParam(bool down, bool repeat) {
-    DWORD bits = 1;
-    if (repeat) {
-        bits |= 1u << 30;
-    }
-    if (!down) {
-        bits |= 1u << 31;
-    }
-    return static_cast<LPARAM>(bits);
-}
-
-void TranslateKeyEvent(const SDL_KeyboardEvent& event) {
-    HWND window = InputTarget(event.windowID);
-    int virtualKey = VirtualKeyFromSdlKey(event.keysym.sym);
-    if (!window || virtualKey == 0) {
-        return;
-    }
-    bool down = event.type == SDL_KEYDOWN;
-    bool system = virtualKey == VK_MENU || virtualKey == VK_F10 || (event.keysym.mod & KMOD_ALT) != 0;
-    UINT message = system ? (down ? WM_SYSKEYDOWN : WM_SYSKEYUP) : (down ? WM_KEYDOWN : WM_KEYUP);
-    QueueMessage(window, message, static_cast<WPARAM>(virtualKey), KeyLParam(down, event.repeat != 0));
-}
-
-void TranslateButtonEvent(const SDL_MouseButtonEvent& event) {
-    HWND window = InputTarget(event.windowID);
-    bool down = event.type == SDL_MOUSEBUTTONDOWN;
-    UINT message;
-    switch (event.button) {
-        case SDL_BUTTON_LEFT:
-            message = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
-            break;
-        case SDL_BUTTON_MIDDLE:
-            message = down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
-            break;
-        case SDL_BUTTON_RIGHT:
-            message = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
-            break;
-        default:
-            return;
-    }
-    if (window) {
-        QueueMessage(window, message, 0, MAKELPARAM(event.x, event.y));
-    }
-}
-
-void TranslateWheelEvent(const SDL_MouseWheelEvent& event) {
-    HWND window = InputTarget(event.windowID);
-    long notches = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -static_cast<long>(event.y) : event.y;
-    if (!window || notches == 0) {
-        return;
-    }
-    // The delta must fit the signed high word.
-    long delta = std::clamp(notches * 120L, -32768L, 32767L);
-    QueueMessage(window, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<short>(delta)), 0);
-}
-
-void TranslateMotionEvent(const SDL_MouseMotionEvent& event) {
-    HWND window = InputTarget(event.windowID);
-    if (window) {
-        QueueMessage(window, WM_MOUSEMOVE, 0, MAKELPARAM(event.x, event.y));
-    }
-}
-
-void TranslateSdlEvent(const SDL_Event& event) {
-    switch (event.type) {
-        case SDL_QUIT:
-            if (HWND window = DefaultTarget()) {
-                QueueMessage(window, WM_CLOSE, 0, 0);
-            }
-            break;
-        case SDL_WINDOWEVENT:
-            TranslateWindowEvent(event.window);
-            break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            TranslateKeyEvent(event.key);
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            TranslateButtonEvent(event.button);
-            break;
-        case SDL_MOUSEWHEEL:
-            TranslateWheelEvent(event.wheel);
-            break;
-        case SDL_MOUSEMOTION:
-            TranslateMotionEvent(event.motion);
-            break;
-        default:
-            break;
-    }
-}
-
-// Pumps once and then takes only what is already waiting, so a steady stream of
-// events cannot keep PeekMessageA from returning.
-void TranslateWaitingSdlEvents() {
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
-        return;
-    }
-    SDL_PumpEvents();
-    SDL_Event events[64];
-    int count;
-    while ((count = SDL_PeepEvents(events, 64, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0) {
-        for (int i = 0; i < count; ++i) {
-            TranslateSdlEvent(events[i]);
-        }
-    }
 }
 
 bool MatchesFilter(const MSG& msg, HWND window, UINT filterMin, UINT filterMax) {
@@ -257,6 +75,40 @@ std::deque<MSG>::iterator FindQueuedMessage(HWND window, UINT filterMin, UINT fi
 }
 
 }  // namespace
+
+void QueueMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    MSG msg{};
+    msg.hwnd = window;
+    msg.message = message;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    msg.time = SDL_GetTicks();
+    messageQueue.push_back(msg);
+}
+
+HWND WindowOfSdlId(Uint32 id) {
+    for (const auto& record : windows) {
+        if (SDL_GetWindowID(record->sdlWindow) == id) {
+            return record.get();
+        }
+    }
+    return nullptr;
+}
+
+HWND WindowForUnaddressedEvents() {
+    if (FindLiveWindow(focusWindow)) {
+        return focusWindow;
+    }
+    return windows.empty() ? nullptr : windows.front().get();
+}
+
+void NoteFocusChange(HWND window, bool gained) {
+    if (gained) {
+        focusWindow = window;
+    } else if (focusWindow == window) {
+        focusWindow = nullptr;
+    }
+}
 
 bool EnsureVideo() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) {
@@ -401,9 +253,7 @@ BOOL DestroyWindow(HWND window) {
     SDL_DestroyWindow((*found)->sdlWindow);
     windows.erase(found);
     ForgetQueuedMessagesOf(window);
-    if (focusWindow == window) {
-        focusWindow = nullptr;
-    }
+    NoteFocusChange(window, false);
     return TRUE;
 }
 
@@ -445,7 +295,7 @@ HWND SetFocus(HWND window) {
     HWND previous = FindLiveWindow(focusWindow);
     // X refuses the focus for a window that is not shown; the message still follows.
     SDL_SetWindowInputFocus(record->sdlWindow);
-    focusWindow = window;
+    NoteFocusChange(window, true);
     SendToWindow(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
     return previous;
 }
@@ -508,39 +358,4 @@ BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 void PostQuitMessage(int exitCode) {
     QueueMessage(nullptr, WM_QUIT, static_cast<WPARAM>(exitCode), 0);
-}
-
-int ShowCursor(BOOL show) {
-    cursorDisplayCount += show ? 1 : -1;
-    ApplyCursorVisibility();
-    return cursorDisplayCount;
-}
-
-BOOL GetCursorPos(POINT* point) {
-    if (!point) {
-        return FALSE;
-    }
-    if (cursorHooks.get) {
-        return cursorHooks.get(point);
-    }
-    if (!EnsureVideo()) {
-        return FALSE;
-    }
-    int x = 0;
-    int y = 0;
-    SDL_GetGlobalMouseState(&x, &y);
-    point->x = x;
-    point->y = y;
-    return TRUE;
-}
-
-BOOL SetCursorPos(int x, int y) {
-    if (cursorHooks.set) {
-        return cursorHooks.set(x, y);
-    }
-    return EnsureVideo() && SDL_WarpMouseGlobal(x, y) == 0 ? TRUE : FALSE;
-}
-
-void SetCursorHooks(const CursorHooks* hooks) {
-    cursorHooks = hooks ? *hooks : CursorHooks{};
 }

@@ -63,6 +63,19 @@ SDL_Window* SdlWindowOf(HWND window);
 // state, with the GL attributes that are set now. Null when SDL cannot make one.
 SDL_Window* MakeSdlWindow(const WindowRecord& record);
 
+// The message queue, for the SDL event translation.
+void QueueMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// The window with that SDL id, or null when it is gone.
+HWND WindowOfSdlId(Uint32 id);
+// Where an event that names no window goes: the focus window, else the oldest one.
+HWND WindowForUnaddressedEvents();
+void NoteFocusChange(HWND window, bool gained);
+// Turns the SDL events waiting now into queued messages; never waits.
+void TranslateWaitingSdlEvents();
+
+// Shows or hides SDL's cursor as the ShowCursor counter says.
+void ApplyCursorVisibility();
+
 // Every full-screen window goes back to windowed (the desktop mode).
 void LeaveFullScreenWindows();
 

@@ -152,8 +152,9 @@ TEST_F(PlatformGlContextTest, ProcAddressesAreHonestAboutTheCurrentContext) {
     ASSERT_TRUE(wglMakeCurrent(dc, context));
     auto swapInterval = reinterpret_cast<PFNWGLSWAPINTERVALEXTPROC>(wglGetProcAddress("wglSwapIntervalEXT"));
     ASSERT_NE(swapInterval, nullptr);
-    EXPECT_TRUE(swapInterval(0));
-    EXPECT_EQ(SDL_GL_GetSwapInterval(), 0);
+    // Xvfb's GLX cannot set the interval: the answer must say so, not claim success.
+    const bool settable = SDL_GL_SetSwapInterval(0) == 0;
+    EXPECT_EQ(swapInterval(0) != FALSE, settable);
     EXPECT_NE(wglGetProcAddress("glMultiTexCoord2f"), nullptr);
     EXPECT_EQ(wglGetProcAddress("glNoSuchFunctionXYZ"), nullptr);
     EXPECT_EQ(wglGetProcAddress(nullptr), nullptr);

@@ -1,0 +1,37 @@
+// The parts buildings are made of: rows of wall bays, window sills, gable and flat
+// roofs, chimneys and plinths. Footprints are rectangles centred on the origin, the
+// front facing -y, walls standing on z = 0.
+#pragma once
+
+#include <vector>
+
+#include "datagen/FacadeAtlas.h"
+#include "datagen/Mesh.h"
+
+// One wall face split into equal bays, each mapped onto its cell; from and to run
+// counter-clockwise around the footprint seen from above, so the face looks outwards.
+void AddWallRow(Mesh& mesh, Vec3 from, Vec3 to, float height, const std::vector<FacadeCell>& bays);
+// A sill under every painted window of the row.
+void AddSills(Mesh& mesh, Vec3 from, Vec3 to, float height, const std::vector<FacadeCell>& bays);
+
+// The four corners of a width x depth footprint at height z, counter-clockwise from
+// the front left.
+std::vector<Vec3> Corners(float width, float depth, float z);
+
+struct GableRoof {
+    float length;    // along the ridge
+    float span;      // across the ridge, wall to wall
+    float eaveZ;     // where the slopes meet the walls
+    float rise;      // ridge above the eaves
+    float overhang;  // beyond the walls; 0 for none
+    bool ridgeAlongY;
+    FacadeCell frontGable; // the gable at the -x end (before turning): Gable or Attic
+};
+// Slopes, gable triangles; with detail also undersides and fascia boards.
+void AddGableRoof(Mesh& mesh, const GableRoof& roof, bool detail);
+// The roof deck of a flat roof, with a parapet when detail is set.
+void AddFlatRoof(Mesh& mesh, float width, float depth, float z, bool detail);
+void AddChimney(Mesh& mesh, float x, float y, float bottomZ, float topZ);
+void AddPlinth(Mesh& mesh, float width, float depth, float height);
+// Every vertex of the level turned by a quarter turn about z: (x, y) -> (-y, x).
+void TurnQuarter(ModelLevel& level, int firstVertex);

@@ -1,0 +1,111 @@
+#include <cmath>
+
+#include "datagen/Mesh.h"
+#include "datagen/Paint.h"
+#include "datagen/SceneryParts.h"
+#include "datagen/TgaWriter.h"
+
+namespace {
+
+const int atlasSize = 256;
+UvRect Metal() { return AtlasCell(0, 0, 2, 2, atlasSize); }
+UvRect Glass() { return AtlasCell(1, 0, 2, 2, atlasSize); }
+UvRect Stone() { return AtlasCell(0, 1, 2, 2, atlasSize); }
+UvRect Planks() { return AtlasCell(1, 1, 2, 2, atlasSize); }
+
+void PaintStreetAtlas(const std::string& path) {
+    Image image(atlasSize, atlasSize);
+    FillGrain(image, 0, 128, 128, 256, {60, 72, 66, 255}, 0.10f, 1); // painted steel
+    FillGradient(image, 128, 128, 256, 256, {255, 250, 225, 255}, {235, 215, 160, 255});
+    FillGrain(image, 0, 0, 128, 128, {105, 100, 95, 255}, 0.05f, 2); // field stones in mortar
+    for (int i = 0; i < 70; ++i) {
+        const float x = Hash01(i, 0, 3) * 128, y = Hash01(i, 1, 3) * 128, r = 7 + 6 * Hash01(i, 2, 3);
+        const float tone = 0.8f + 0.5f * Hash01(i, 3, 3);
+        FillDisc(image, x, y, r, Shade({140, 132, 120, 255}, tone));
+        FillDisc(image, x - r * 0.3f, y - r * 0.3f, r * 0.45f, Shade({160, 152, 140, 255}, tone));
+    }
+    for (int x = 128; x < 256; ++x) // weathered boards, grain along v
+        for (int y = 0; y < 128; ++y) {
+            const float grain = ValueNoise(x * 4.0f, y * 0.5f, 8.0f, 4);
+            image.Set(x, y, Shade({150, 110, 70, 255}, 0.8f + 0.35f * grain));
+        }
+    WriteTga(path, image, 24);
+}
+
+ModelFile FurnitureModel(float x0, float x1, float y0, float y1) {
+    ModelFile model;
+    model.texture = "gatves.tga";
+    model.outline = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    model.radius = OutlineReach(model) + 0.01f;
+    model.shadowX0 = x0;
+    model.shadowX1 = x1;
+    model.shadowY0 = y0;
+    model.shadowY1 = y1;
+    return model;
+}
+
+void WriteLamp(const std::string& path) {
+    ModelFile model = FurnitureModel(-0.2f, 0.2f, -0.2f, 0.2f);
+    for (int lod = 0; lod < 3; ++lod) {
+        Mesh mesh(model.levels[lod]);
+        const int segments = lod == 0 ? 8 : lod == 1 ? 5 : 3;
+        if (lod == 0) mesh.AddFrustum({0, 0, 0}, 0.18f, 0.11f, 0.7f, segments, Metal());
+        mesh.AddFrustum({0, 0, lod == 0 ? 0.7f : 0.0f}, 0.09f, 0.06f, lod == 0 ? 5.4f : 6.1f, segments, Metal());
+        mesh.AddBox({0.0f, -0.04f, 5.95f}, {1.2f, 0.04f, 6.03f}, Metal(), Metal());
+        mesh.AddBox({1.0f, -0.2f, 5.8f}, {1.7f, 0.2f, 6.0f}, Metal(), Metal());
+        // The glowing glass under the lamp head faces down.
+        mesh.AddQuad({1.05f, 0.16f, 5.79f}, {1.65f, 0.16f, 5.79f}, {1.65f, -0.16f, 5.79f}, {1.05f, -0.16f, 5.79f}, Glass());
+    }
+    WriteModel(path, model);
+}
+
+void WriteWall(const std::string& path) {
+    ModelFile model = FurnitureModel(-5.0f, 5.0f, -0.35f, 0.35f);
+    for (int lod = 0; lod < 3; ++lod) {
+        Mesh mesh(model.levels[lod]);
+        const int bays = lod == 0 ? 4 : 1;
+        for (int i = 0; i < bays; ++i) {
+            const float x0 = -4.65f + 9.3f * i / bays, x1 = -4.65f + 9.3f * (i + 1) / bays;
+            mesh.AddBox({x0, -0.25f, 0}, {x1, 0.25f, 1.8f}, Stone(), Stone());
+        }
+        if (lod == 2) continue;
+        mesh.AddBox({-4.65f, -0.32f, 1.8f}, {4.65f, 0.32f, 1.9f}, Stone(), Stone());
+        for (float x : {-5.0f, 4.3f}) mesh.AddBox({x, -0.35f, 0}, {x + 0.7f, 0.35f, 2.1f}, Stone(), Stone());
+    }
+    WriteModel(path, model);
+}
+
+void WriteFence(const std::string& path) {
+    ModelFile model = FurnitureModel(-5.0f, 5.0f, -0.1f, 0.1f);
+    for (int lod = 0; lod < 3; ++lod) {
+        Mesh mesh(model.levels[lod]);
+        if (lod == 2) {
+            mesh.AddBox({-5.0f, -0.05f, 0.0f}, {5.0f, 0.05f, 1.1f}, Planks(), Planks());
+            continue;
+        }
+        for (float x : {-5.0f, 0.0f, 5.0f}) mesh.AddBox({x - 0.07f, -0.07f, 0}, {x + 0.07f, 0.07f, 1.25f}, Planks(), Planks());
+        for (float z : {0.3f, 0.85f}) mesh.AddBox({-5.0f, 0.02f, z}, {5.0f, 0.07f, z + 0.09f}, Planks(), Planks());
+        const float spacing = lod == 0 ? 0.25f : 0.5f;
+        for (float x = -4.85f; x < 4.9f; x += spacing) {
+            const float w = lod == 0 ? 0.045f : 0.09f;
+            const Vec3 a = {x - w, -0.02f, 0.05f}, b = {x + w, -0.02f, 0.05f};
+            const Vec3 top = {0, 0, 1.0f}, peak = {x, -0.02f, 1.12f};
+            // Each picket: a pointed board with its back, cheaper than a box.
+            mesh.AddQuad(a, b, b + top, a + top, Planks());
+            mesh.AddFlatTriangle(a + top, b + top, peak, Planks().u0, Planks().v1, Planks().u1, Planks().v1, Planks().U(0.5f), Planks().v1);
+            const Vec3 back = {0, 0.04f, 0};
+            mesh.AddQuad(b + back, a + back, a + back + top, b + back + top, Planks());
+            mesh.AddFlatTriangle(b + back + top, a + back + top, peak + back, Planks().u0, Planks().v1, Planks().u1, Planks().v1, Planks().U(0.5f), Planks().v1);
+        }
+    }
+    WriteModel(path, model);
+}
+
+} // namespace
+
+void WriteStreetFurniture(const std::string& modelDir, const std::string& textureDir) {
+    PaintStreetAtlas(textureDir + "gatves.tga");
+    WriteLamp(modelDir + "zibintas.3DO");
+    WriteWall(modelDir + "siena.3DO");
+    WriteFence(modelDir + "tvora.3DO");
+}

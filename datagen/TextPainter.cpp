@@ -1,0 +1,74 @@
+#include "datagen/TextPainter.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <stdexcept>
+#include <vector>
+
+#include "datagen/PictureTools.h"
+
+namespace {
+
+const char* const boldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+const char* const bookFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// One face per weight for the whole run; datagen ends right after painting.
+FT_Face Face(bool bold) {
+    static FT_Library library = nullptr;
+    static FT_Face faces[2] = {nullptr, nullptr};
+    if (!library && FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType does not start");
+    FT_Face& face = faces[bold ? 1 : 0];
+    if (!face && FT_New_Face(library, bold ? boldFont : bookFont, 0, &face) != 0)
+        throw std::runtime_error(std::string("cannot open font ") + (bold ? boldFont : bookFont));
+    return face;
+}
+
+std::vector<unsigned> DecodeUtf8(const std::string& text) {
+    std::vector<unsigned> codes;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+        unsigned code = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (int k = 1; k <= extra && i + k < text.size(); ++k) code = (code << 6) | (text[i + k] & 0x3F);
+        codes.push_back(code);
+        i += extra + 1;
+    }
+    return codes;
+}
+
+FT_Face SizedFace(int pixelHeight, bool bold) {
+    FT_Face face = Face(bold);
+    FT_Set_Pixel_Sizes(face, 0, pixelHeight);
+    return face;
+}
+
+} // namespace
+
+int TextWidth(const std::string& utf8, int pixelHeight, bool bold) {
+    FT_Face face = SizedFace(pixelHeight, bold);
+    long width = 0;
+    for (unsigned code : DecodeUtf8(utf8))
+        if (FT_Load_Char(face, code, FT_LOAD_DEFAULT) == 0) width += face->glyph->advance.x;
+    return static_cast<int>(width >> 6);
+}
+
+void PaintText(Image& image, const std::string& utf8, float cx, float cy, int pixelHeight, Rgba colour, bool bold) {
+    const int width = TextWidth(utf8, pixelHeight, bold);
+    FT_Face face = SizedFace(pixelHeight, bold);
+    // Centre the cap height on cy: capitals of DejaVu are about 0.73 em high.
+    const int baseline = static_cast<int>(cy + 0.365f * pixelHeight + 0.5f);
+    int penX = static_cast<int>(cx - width / 2.0f + 0.5f);
+    for (unsigned code : DecodeUtf8(utf8)) {
+        if (FT_Load_Char(face, code, FT_LOAD_RENDER) != 0) continue;
+        const FT_GlyphSlot glyph = face->glyph;
+        const FT_Bitmap& bitmap = glyph->bitmap;
+        for (unsigned row = 0; row < bitmap.rows; ++row)
+            for (unsigned col = 0; col < bitmap.width; ++col) {
+                const float coverage = bitmap.buffer[row * bitmap.pitch + col] / 255.0f;
+                BlendPixel(image, penX + glyph->bitmap_left + static_cast<int>(col),
+                           baseline - glyph->bitmap_top + static_cast<int>(row), colour, coverage);
+            }
+        penX += static_cast<int>(glyph->advance.x >> 6);
+    }
+}

@@ -1,0 +1,91 @@
+#include "engine/Music.h"
+
+#include <cstdio>
+
+#include "engine/Boxes.h"
+
+namespace {
+
+// The music stands on the listener, so its loudness is this gain alone.
+const float musicGain = 0.3f;
+const float rolloffFactor = 0.07f;
+
+} // namespace
+
+KMusic::KMusic() : source(0), buffers{}, buffer(0), state(0), position(nullptr), created(false) {}
+
+void KMusic::Load(const char* path, const float* point, bool looping) {
+    if (created) Release();
+    try {
+        Open(path);
+    } catch (const char* message) {
+        ShowWarning("Klaida uzkraunant garsa '%s': %s", path, message);
+        return;
+    }
+    loop = looping;
+    position = point;
+    alGetError();
+    alGenSources(1, &source);
+    if (alGetError() != AL_NO_ERROR) {
+        ShowWarning("Klaida uzkraunant faila '%s': alGenSources", path);
+        Close();
+        return;
+    }
+    alSourcef(source, AL_PITCH, 1.0f);
+    alSourcef(source, AL_GAIN, musicGain);
+    alSource3f(source, AL_VELOCITY, 0.0f, 0.0f, 0.0f);
+    alSourcei(source, AL_LOOPING, AL_FALSE); // the decoder loops, OpenAL must not
+    alSourcef(source, AL_ROLLOFF_FACTOR, rolloffFactor);
+    for (ALuint& next : buffers) {
+        alGenBuffers(1, &next);
+        buffer = next;
+        QueueOne();
+    }
+    created = true;
+}
+
+void KMusic::QueueOne() {
+    if (!Fill()) {
+        std::fputs("Baigesi duomenys\n", stdout);
+        return;
+    }
+    alBufferData(buffer, alFormat, pcm, chunkBytes, sampleRate);
+    alSourceQueueBuffers(source, 1, &buffer);
+}
+
+// One buffer a frame keeps the cost of a frame even; a source that ran dry stays
+// stopped until the next Resume.
+void KMusic::Update() {
+    if (!created) return;
+    ALint processed = 0;
+    alGetSourcei(source, AL_BUFFERS_PROCESSED, &processed);
+    if (processed > 0) {
+        alSourceUnqueueBuffers(source, 1, &buffer);
+        QueueOne();
+    }
+    if (position) alSourcefv(source, AL_POSITION, position);
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+}
+
+void KMusic::Resume() {
+    if (!created) return;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    if (state != AL_PLAYING) alSourcePlay(source);
+}
+
+void KMusic::Pause() {
+    if (created) alSourcePause(source);
+}
+
+void KMusic::Stop() {
+    if (created) alSourceStop(source);
+}
+
+void KMusic::Release() {
+    if (!created) return;
+    alSourceStop(source);
+    alDeleteSources(1, &source);
+    alDeleteBuffers(bufferCount, buffers);
+    Close();
+    created = false;
+}

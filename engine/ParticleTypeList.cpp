@@ -1,0 +1,107 @@
+#include "engine/ParticleTypeList.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <locale>
+#include <sstream>
+#include <string>
+
+#include "engine/Boxes.h"
+#include "engine/GameValues.h"
+#include "engine/TextureManager.h"
+
+namespace {
+
+const int wordSize = 256; // names and texture names hold at most 255 characters
+
+// The file as a Windows text-mode stream gives it: a CR before an LF is dropped.
+bool ReadText(const std::string& path, std::string& text) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    std::ostringstream raw;
+    raw << file.rdbuf();
+    const std::string bytes = raw.str();
+    text.clear();
+    for (size_t i = 0; i < bytes.size(); ++i)
+        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) text += bytes[i];
+    return true;
+}
+
+void SkipBlanks(std::istream& in) {
+    while (in.peek() == ' ')
+        in.ignore(1);
+}
+
+} // namespace
+
+KParticleTypeList::KParticleTypeList() : count(0), loaded(false) {}
+
+void KParticleTypeList::Load(const char* folder) {
+    const std::string path = std::string(folder) + "particlai.txt";
+    std::string text;
+    if (ReadText(path, text)) {
+        std::istringstream in(text);
+        in.imbue(std::locale::classic());
+        char header[wordSize];
+        in.get(header, sizeof header);
+        in.ignore(1);
+        ReadRows(in);
+    } else {
+        ShowError("Partclu sarasas %s nerastas", path.c_str());
+    }
+    loaded = true;
+}
+
+// A name or texture name ends at a blank, not at a line break, so an empty line
+// becomes the start of the next name. A name too long is dropped and the rest of its
+// row read again as a new row.
+void KParticleTypeList::ReadRows(std::istream& in) {
+    while (in.good()) {
+        if (count >= capacity) {
+            ShowError("Pasiektas particlu limitas!");
+            return;
+        }
+        char name[wordSize];
+        in.get(name, sizeof name, ' ');
+        if (in.fail()) {
+            std::fputs(" Tuscia eilute! ", stdout);
+            return;
+        }
+        if (std::strlen(name) >= KParticleType::nameSize) {
+            ShowError("Particlo pavadinimas per ilgas");
+            SkipBlanks(in);
+            continue;
+        }
+        KParticleType& type = types[count];
+        std::strcpy(type.name, name);
+        in.ignore(1);
+        SkipBlanks(in);
+        ReadRowValues(in, type);
+        ++count;
+    }
+}
+
+void KParticleTypeList::ReadRowValues(std::istream& in, KParticleType& type) {
+    char texture[wordSize];
+    in.get(texture, sizeof texture, ' ');
+    type.texture = textures.Find(texture);
+    if (type.texture == 0) ShowError("Tekstura \"%s\" nerasta", texture);
+    in.ignore(1);
+    in >> type.count >> type.size >> type.speed >> type.accel >> type.spread >> type.lifetime >> type.burst;
+    // The row still counts, as it always has; the stream has failed, so it is the last.
+    if (in.fail()) ShowError("Particlo '%s' eiluteje truksta reiksmiu", type.name);
+    in.ignore(1);
+    if (!kitiNust) type.count /= 2;
+}
+
+KParticleType* KParticleTypeList::Find(const char* name) {
+    for (int i = 0; i < count; ++i)
+        if (std::strcmp(types[i].name, name) == 0) return &types[i];
+    ShowError("Particlas %s nerastas", name);
+    return &types[0];
+}
+
+void KParticleTypeList::Clear() {
+    loaded = false;
+}

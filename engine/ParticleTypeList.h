@@ -1,0 +1,29 @@
+// The particle types of "particlai.txt", read once at start-up and found by name.
+#pragma once
+
+#include <istream>
+
+#include "engine/ParticleType.h"
+
+class KParticleTypeList {
+public:
+    static const int capacity = 16;
+
+    KParticleType types[capacity];
+    int count;
+    bool loaded;
+
+    KParticleTypeList();
+
+    // Reads folder + "particlai.txt"; the folder's textures must be loaded already.
+    void Load(const char* folder);
+    // The first type of this exact name; a box and the first row when there is none.
+    KParticleType* Find(const char* name);
+    void Clear();
+
+private:
+    void ReadRows(std::istream& in);
+    void ReadRowValues(std::istream& in, KParticleType& type);
+};
+
+extern KParticleTypeList particleTypes;

@@ -1,0 +1,284 @@
+// The sound system, its sources and the music stream on OpenAL Soft's null device,
+// which plays in real time without a sound card.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <thread>
+
+#include "engine/GameValues.h"
+#include "engine/Music.h"
+#include "engine/SoundSource.h"
+#include "engine/SoundSystem.h"
+#include "support/BoxRecorder.h"
+#include "support/OggFixture.h"
+#include "support/TempFolder.h"
+#include "support/WavFixtures.h"
+
+namespace {
+
+const float here[3] = {0.0f, 0.0f, 1.0f};
+const int chunkFrames = KOggFile::chunkBytes / 4;
+
+template <typename Condition>
+bool WaitFor(double seconds, Condition condition) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return condition();
+}
+
+ALint SourceInt(ALuint source, ALenum what) {
+    ALint value = -1;
+    alGetSourcei(source, what, &value);
+    return value;
+}
+
+ALint BufferInt(ALuint buffer, ALenum what) {
+    ALint value = -1;
+    alGetBufferi(buffer, what, &value);
+    return value;
+}
+
+class NullDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("ALSOFT_DRIVERS", "null", 0);
+        new (&soundSystem) KSoundSystem();
+        new (&music) KMusic();
+        garsIj = true;
+        soundSystem.Init();
+        ASSERT_TRUE(soundSystem.initialized);
+        soundSystem.listenerPos = here;
+    }
+    void TearDown() override {
+        music.Release();
+        soundSystem.loaded = true;
+        soundSystem.Shutdown();
+        garsIj = false;
+    }
+    ALuint LoadOne(const std::string& name, const std::string& bytes) {
+        const int before = soundSystem.count;
+        soundSystem.Load(folder.Write(name, bytes).c_str());
+        return soundSystem.count > before ? soundSystem.buffers[before] : 0;
+    }
+
+    BoxRecorder boxes;
+    TempFolder folder;
+};
+
+TEST_F(NullDeviceTest, BuffersGetTheFormatTableAndExactSizes) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int bits, channels, size;
+    };
+    const Case cases[] = {
+        {"mono8.wav", RiffFile({FormatChunk(1, 11025, 8), DataChunk(333)}), 8, 1, 333},
+        {"fmt18.wav", RiffFile({FormatChunk(1, 22050, 16, 2), DataChunk(200)}), 16, 1, 200},
+        {"stereo16.wav", RiffFile({FormatChunk(2, 44100, 16), DataChunk(400)}), 16, 2, 400},
+        {"stereo24.wav", RiffFile({FormatChunk(2, 44100, 24), DataChunk(600)}), 16, 1, 600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ALuint buffer = LoadOne(c.name, c.bytes);
+        ASSERT_NE(buffer, 0u);
+        EXPECT_EQ(BufferInt(buffer, AL_BITS), c.bits);
+        EXPECT_EQ(BufferInt(buffer, AL_CHANNELS), c.channels);
+        EXPECT_EQ(BufferInt(buffer, AL_SIZE), c.size);
+        EXPECT_EQ(soundSystem.Find(c.name), buffer);
+    }
+    EXPECT_TRUE(boxes.boxes().empty());
+}
+
+// OpenAL refuses data that is not whole sample frames; that is a failed file, not a
+// silent empty buffer, and the next file still loads into the slot.
+TEST_F(NullDeviceTest, FailedFilesTakeNoSlotAndTheNextOneLoads) {
+    const std::string partialFrames = folder.Write("odd24.wav", RiffFile({FormatChunk(1, 22050, 24), DataChunk(301)}));
+    soundSystem.Load(partialFrames.c_str());
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text, "Klaida uzkraunant garsa '" + partialFrames + "': alBufferData");
+    const std::string broken = folder.Write("broken.wav", RiffFile({DataChunk(10), FormatChunk(1, 22050, 16)}));
+    soundSystem.Load(broken.c_str());
+    ASSERT_EQ(boxes.boxes().size(), 2u);
+    EXPECT_EQ(boxes.boxes()[1].text, "Klaida uzkraunant garsa '" + broken + "': nerastas 'data' blokas");
+    EXPECT_EQ(soundSystem.count, 0);
+
+    const ALuint good = LoadOne("good.wav", MonoWav(100));
+    EXPECT_EQ(soundSystem.count, 1);
+    EXPECT_TRUE(alIsBuffer(good));
+    EXPECT_EQ(soundSystem.Find("odd24.wav"), 0u);
+    EXPECT_EQ(boxes.boxes().back().text, "Garsas odd24.wav nerastas");
+}
+
+TEST_F(NullDeviceTest, LimitOfSixteenAndLongNamesCut) {
+    const std::string longName = std::string(36, 'g') + ".wav"; // 40 characters
+    LoadOne(longName, MonoWav(10));
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text, "Garso pavadinimas '" + longName + "' per ilgas, bus sutrumpintas");
+    EXPECT_NE(soundSystem.Find(longName.substr(0, 31).c_str()), 0u);
+    soundSystem.Find(longName.c_str());
+    EXPECT_EQ(boxes.boxes().back().text, "Garsas " + longName + " nerastas");
+
+    for (int i = 1; i < 17; ++i)
+        folder.Write("s" + std::to_string(i) + ".wav", MonoWav(10));
+    std::filesystem::remove(folder.path + longName);
+    const size_t before = boxes.boxes().size();
+    soundSystem.LoadFolder(folder.path.c_str());
+    EXPECT_EQ(soundSystem.count, 16);
+    ASSERT_EQ(boxes.boxes().size(), before + 1);
+    EXPECT_EQ(boxes.boxes().back().text, "Pasiektas garsu limitas");
+}
+
+TEST_F(NullDeviceTest, SourcePlaysOnceStopsAndStartsAgain) {
+    const ALuint beep = LoadOne("beep.wav", MonoWav(22050 / 5)); // 0.2 s
+    const float point[3] = {0.0f, 0.0f, 1.0f};
+    KSoundSource source;
+    source.Create(beep, point, false);
+    ASSERT_TRUE(source.created);
+    source.Create(beep, point, false);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text, "Klaida: garsas kuriamas antra karta");
+
+    source.Play();
+    ASSERT_TRUE(WaitFor(1.0, [&] { return SourceInt(source.source, AL_SAMPLE_OFFSET) > 1000; }));
+    const ALint offset = SourceInt(source.source, AL_SAMPLE_OFFSET);
+    source.Play(); // already playing: not started again from the top
+    EXPECT_GE(SourceInt(source.source, AL_SAMPLE_OFFSET), offset);
+
+    ASSERT_TRUE(WaitFor(1.0, [&] {
+        source.Update();
+        return !source.playing;
+    }));
+    EXPECT_EQ(source.state, AL_STOPPED);
+    source.Play();
+    EXPECT_EQ(SourceInt(source.source, AL_SOURCE_STATE), AL_PLAYING);
+    source.Stop();
+    EXPECT_FALSE(source.playing);
+    EXPECT_EQ(SourceInt(source.source, AL_SOURCE_STATE), AL_STOPPED);
+    source.Play();
+    EXPECT_EQ(SourceInt(source.source, AL_SOURCE_STATE), AL_PLAYING);
+    source.Destroy();
+    EXPECT_FALSE(source.created);
+    EXPECT_FALSE(alIsSource(source.source));
+}
+
+TEST_F(NullDeviceTest, LoopingSourceKeepsPlaying) {
+    const ALuint loop = LoadOne("loop.wav", MonoWav(22050 / 20));
+    KSoundSource source;
+    source.Create(loop, here, true);
+    source.Play();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    source.Update();
+    EXPECT_TRUE(source.playing);
+    EXPECT_EQ(source.state, AL_PLAYING);
+    source.Destroy();
+}
+
+class MusicTest : public NullDeviceTest {
+protected:
+    std::string WriteTrack(const std::string& name, int frames) {
+        const std::string path = folder.path + name;
+        WriteToneOgg(path, frames, 2, 44100);
+        return path;
+    }
+};
+
+TEST_F(MusicTest, LoadQueuesFourChunksThenPausesAndResumes) {
+    music.Load(WriteTrack("track.ogg", chunkFrames * 6).c_str(), here, true);
+    ASSERT_TRUE(music.created);
+    EXPECT_EQ(SourceInt(music.source, AL_BUFFERS_QUEUED), 4);
+    EXPECT_EQ(SourceInt(music.source, AL_SOURCE_STATE), AL_INITIAL);
+    music.Resume();
+    EXPECT_EQ(SourceInt(music.source, AL_SOURCE_STATE), AL_PLAYING);
+    ASSERT_TRUE(WaitFor(1.0, [&] { return SourceInt(music.source, AL_SAMPLE_OFFSET) > 2000; }));
+    music.Pause();
+    EXPECT_EQ(SourceInt(music.source, AL_SOURCE_STATE), AL_PAUSED);
+    const ALint paused = SourceInt(music.source, AL_SAMPLE_OFFSET);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(SourceInt(music.source, AL_SAMPLE_OFFSET), paused);
+    music.Resume();
+    EXPECT_EQ(SourceInt(music.source, AL_SOURCE_STATE), AL_PLAYING);
+    EXPECT_GE(SourceInt(music.source, AL_SAMPLE_OFFSET), paused);
+    music.Stop();
+    EXPECT_EQ(SourceInt(music.source, AL_SOURCE_STATE), AL_STOPPED);
+    EXPECT_TRUE(boxes.boxes().empty());
+}
+
+// A looping track of two and a half chunks plays on past its end, one buffer refilled
+// per update, and the queue never runs short.
+TEST_F(MusicTest, LoopingTrackIsRefilledPastItsEnd) {
+    music.Load(WriteTrack("loop.ogg", chunkFrames * 5 / 2).c_str(), here, true);
+    music.Resume();
+    testing::internal::CaptureStdout();
+    int refills = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1800);
+    while (std::chrono::steady_clock::now() < end) {
+        const ALint processed = SourceInt(music.source, AL_BUFFERS_PROCESSED);
+        music.Update();
+        if (processed > 0) {
+            ++refills;
+            EXPECT_EQ(SourceInt(music.source, AL_BUFFERS_PROCESSED), processed - 1);
+        }
+        EXPECT_EQ(SourceInt(music.source, AL_BUFFERS_QUEUED), 4);
+        ASSERT_EQ(music.state, AL_PLAYING);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_GE(refills, 3); // past the two chunks of the track
+}
+
+TEST_F(MusicTest, TrackWithoutLoopRunsOutAndStops) {
+    testing::internal::CaptureStdout();
+    music.Load(WriteTrack("once.ogg", chunkFrames * 5 / 2).c_str(), here, false);
+    EXPECT_EQ(SourceInt(music.source, AL_BUFFERS_QUEUED), 2);
+    music.Resume();
+    const bool stopped = WaitFor(2.0, [&] {
+        music.Update();
+        return music.state == AL_STOPPED;
+    });
+    for (int i = 0; i < 10; ++i)
+        music.Update();
+    std::string console = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(stopped);
+    int ends = 0;
+    for (size_t at = console.find("Baigesi duomenys\n"); at != std::string::npos;
+         at = console.find("Baigesi duomenys\n", at + 1))
+        ++ends;
+    EXPECT_EQ(ends, 4);
+}
+
+TEST_F(MusicTest, FailedLoadsWarnAndLeaveNoMusic) {
+    const std::string missing = folder.path + "none.ogg";
+    music.Load(missing.c_str(), here, true);
+    const std::string text = folder.Write("text.ogg", std::string(4000, 't'));
+    music.Load(text.c_str(), here, true);
+    ASSERT_EQ(boxes.boxes().size(), 2u);
+    EXPECT_EQ(boxes.boxes()[0].text, "Klaida uzkraunant garsa '" + missing + "': failas neatidarytas");
+    EXPECT_EQ(boxes.boxes()[0].caption, "Ispejimas");
+    EXPECT_EQ(boxes.boxes()[1].text, "Klaida uzkraunant garsa '" + text + "': ov_open_callbacks");
+
+    const std::string track = WriteTrack("track.ogg", chunkFrames * 2);
+    alcMakeContextCurrent(nullptr);
+    music.Load(track.c_str(), here, true);
+    alcMakeContextCurrent(soundSystem.context);
+    ASSERT_EQ(boxes.boxes().size(), 3u);
+    EXPECT_EQ(boxes.boxes()[2].text, "Klaida uzkraunant faila '" + track + "': alGenSources");
+    EXPECT_FALSE(music.created);
+    EXPECT_FALSE(music.opened); // the stream was closed, not left open
+    music.Update();
+    music.Resume();
+
+    music.Load(track.c_str(), here, true);
+    ASSERT_TRUE(music.created);
+    const ALuint first = music.source;
+    music.Load(track.c_str(), here, true);
+    EXPECT_FALSE(alIsSource(first) && first != music.source);
+    EXPECT_EQ(SourceInt(music.source, AL_BUFFERS_QUEUED), 4);
+}
+
+} // namespace

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include <vector>
+
+#include "engine/GameValues.h"
+#include "game/CameraValues.h"
+#include "game/Frame.h"
+#include "game/Lighting.h"
+#include "game/Map.h"
+#include "game/Screens.h"
+#include "game/Settings.h"
+#include "support/BoxRecorder.h"
+#include "support/GlRecorder.h"
+#include "support/TinyTown.h"
+
+namespace {
+
+// A town of three visible cells around (100, 100), each with its own ground list, one
+// object and one parked car near the player, so that every pass has something to draw.
+class SceneRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        settings.motionBlur = false;
+        settings.seseliai = false;
+        here = KMapMesh::CellOf(100.0f, 100.0f);
+        cells = {here, here + 1, here + 16};
+        for (int c : cells) gameMap.cellLists[c] = GroundList(c);
+        TinyTown::SeeCells(cells);
+        town.AddObject(100.0f, 100.0f);
+        town.AddParkedCar(110.0f, 100.0f);
+        playerX = playerY = 100.0f;
+        cameraX = 90.0f;
+        cameraY = 80.0f;
+        cameraZ = 5.0f;
+        cameraYaw = -30.0f;
+        cameraPitch = 80.0f;
+    }
+    void TearDown() override {
+        settings.motionBlur = false;
+        settings.seseliai = false;
+    }
+
+    static unsigned GroundList(int cell) { return 5000u + static_cast<unsigned>(cell); }
+    static double ObjectList(unsigned level) { return TinyTown::ListBase(TinyTown::scenery) + level; }
+
+    std::vector<size_t> GroundCalls(const GlRecorder& gl, int cell) const {
+        return gl.FindAll("glCallList", {static_cast<double>(GroundList(cell))});
+    }
+
+    BoxRecorder boxes;
+    TinyTown town;
+    int here = 0;
+    std::vector<int> cells;
+};
+
+TEST_F(SceneRendererTest, WithoutMotionBlurNoAccumulationOperationIsIssued) {
+    GlRecorder gl;
+    DrawDrivingScene();
+    EXPECT_EQ(gl.Count("glAccum"), 0u);
+    EXPECT_EQ(gl.Count("glClear", {GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT}), 1u);
+    EXPECT_EQ(gl.Count("glClear"), 1u) << "the accumulation buffer keeps its history";
+    EXPECT_EQ(gl.Count("glCallList", {ObjectList(0)}), 1u);
+    EXPECT_TRUE(boxes.boxes().empty());
+}
+
+TEST_F(SceneRendererTest, MotionBlurAccumulatesReturnsRedrawsTheWorldAndLoadsOncePerFrame) {
+    settings.motionBlur = true;
+    settings.seseliai = true;
+    GlRecorder gl;
+    DrawDrivingScene();
+    const std::vector<GlCall> accum = gl.Named("glAccum");
+    ASSERT_EQ(accum.size(), 3u);
+    EXPECT_EQ(accum[0].args, (std::vector<double>{GL_ACCUM, 0.2f}));
+    EXPECT_EQ(accum[1].args, (std::vector<double>{GL_RETURN, 0.9f}));
+    EXPECT_EQ(accum[2].args, (std::vector<double>{GL_LOAD, 1.0f}));
+    const size_t returned = gl.Find("glAccum", {GL_RETURN});
+    const size_t loaded = gl.Find("glAccum", {GL_LOAD});
+    // The world once before and once between RETURN and LOAD; the environment only once.
+    for (int c : cells) {
+        const std::vector<size_t> ground = GroundCalls(gl, c);
+        ASSERT_EQ(ground.size(), 2u);
+        EXPECT_LT(ground[0], returned);
+        EXPECT_GT(ground[1], returned);
+        EXPECT_LT(ground[1], loaded);
+    }
+    const std::vector<size_t> objects = gl.FindAll("glCallList", {ObjectList(0)});
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_GT(objects[1], returned);
+    EXPECT_LT(objects[1], loaded);
+    EXPECT_EQ(gl.Count("glCallList", {static_cast<double>(TinyTown::ListBase(TinyTown::environment))}), 1u);
+    EXPECT_LT(gl.Find("glCallList", {static_cast<double>(TinyTown::ListBase(TinyTown::environment))}), gl.Find("glAccum"));
+    // Blob shadows, projected shadows and the heads-up display come once, after LOAD.
+    EXPECT_EQ(gl.Count("glBegin", {GL_QUADS}), 1u);
+    EXPECT_GT(gl.Find("glBegin", {GL_QUADS}), loaded);
+    EXPECT_EQ(gl.Count("glMultMatrixf"), 1u);
+    EXPECT_GT(gl.Find("glMultMatrixf"), loaded);
+    EXPECT_EQ(gl.Count("glOrtho"), 1u);
+    EXPECT_GT(gl.Find("glOrtho"), loaded);
+}
+
+TEST_F(SceneRendererTest, GroundOfTheLookAheadCellIsCalledLastAndEachCellOnce) {
+    GlRecorder gl;
+    DrawDrivingScene();
+    std::vector<double> order;
+    for (const GlCall& call : gl.Named("glCallList"))
+        if (call.args[0] >= 5000) order.push_back(call.args[0]);
+    EXPECT_EQ(order, (std::vector<double>{GroundList(here + 1), GroundList(here + 16), GroundList(here)}));
+}
+
+TEST_F(SceneRendererTest, WithoutShadowsTheStencilTestStaysOffAndNoCasterIsDrawn) {
+    GlRecorder gl;
+    DrawDrivingScene();
+    EXPECT_EQ(gl.Count("glEnable", {GL_STENCIL_TEST}), 0u);
+    EXPECT_EQ(gl.Count("glMultMatrixf"), 0u);
+    EXPECT_EQ(gl.Count("glCallList", {ObjectList(1)}), 0u);
+    EXPECT_EQ(gl.Count("glCallList", {TinyTown::ListBase(TinyTown::body) + 1.0}), 0u);
+}
+
+// Both passes draw the casters flattened by shadowMatrix inside the stencil test: the
+// first only marks, the second colours each marked pixel once and clears its mark.
+TEST_F(SceneRendererTest, ShadowsMarkThenColourTheCastersInsideTheStencilTest) {
+    settings.seseliai = true;
+    BuildShadowMatrix(lightPos, shadowMatrix);
+    GlRecorder gl;
+    DrawDrivingScene();
+    ASSERT_EQ(gl.Count("glEnable", {GL_STENCIL_TEST}), 1u);
+    ASSERT_EQ(gl.Count("glDisable", {GL_STENCIL_TEST}), 1u);
+    const size_t on = gl.Find("glEnable", {GL_STENCIL_TEST});
+    const size_t off = gl.Find("glDisable", {GL_STENCIL_TEST});
+    const size_t flatten = gl.Find("glMultMatrixf");
+    EXPECT_EQ(gl.Calls()[flatten].args, std::vector<double>(shadowMatrix, shadowMatrix + 16));
+    EXPECT_LT(flatten, on);
+
+    const size_t mark = gl.Find("glColorMask", {GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE}, on);
+    EXPECT_EQ(gl.Find("glStencilFunc", {GL_ALWAYS, 1, 1}, mark), mark + 1);
+    EXPECT_EQ(gl.Find("glStencilOp", {GL_KEEP, GL_KEEP, GL_REPLACE}, mark), mark + 2);
+    const size_t colour = gl.Find("glColorMask", {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE}, mark);
+    EXPECT_EQ(gl.Find("glStencilFunc", {GL_EQUAL, 1, 1}, colour), colour + 1);
+    EXPECT_EQ(gl.Find("glStencilOp", {GL_KEEP, GL_KEEP, GL_ZERO}, colour), colour + 2);
+    EXPECT_EQ(gl.Find("glColor4fv", {0, 0, 0, 0.8f}, colour), colour + 3);
+    ASSERT_LT(colour, off);
+
+    // The same casters in each pass, at the caster level: the object at level 1, the
+    // parked car's body at level 1.
+    for (double list : {ObjectList(1), TinyTown::ListBase(TinyTown::body) + 1.0}) {
+        const std::vector<size_t> drawn = gl.FindAll("glCallList", {list});
+        ASSERT_EQ(drawn.size(), 2u) << list;
+        EXPECT_GT(drawn[0], mark);
+        EXPECT_LT(drawn[0], colour);
+        EXPECT_GT(drawn[1], colour);
+        EXPECT_LT(drawn[1], off);
+    }
+    EXPECT_EQ(gl.MatrixDepth(), 0);
+}
+
+TEST_F(SceneRendererTest, EnvironmentIsDrawnAroundTheEyeBeforeTheLitWorld) {
+    GlRecorder gl;
+    DrawDrivingScene();
+    const size_t perspective = gl.Find("gluPerspective", {45.0, 1.3333333333333333, 1.0, 4000.0});
+    const size_t look = gl.Find("gluLookAt", {90.0, 80.0, 5.0});
+    const size_t depthOff = gl.Find("glDisable", {GL_DEPTH_TEST});
+    const size_t environment = gl.Find("glCallList", {static_cast<double>(TinyTown::ListBase(TinyTown::environment))});
+    const size_t depthOn = gl.Find("glEnable", {GL_DEPTH_TEST});
+    const size_t light = gl.Find("glLightfv", {GL_LIGHT0, GL_POSITION, lightPos[0], lightPos[1], lightPos[2], lightPos[3]});
+    const size_t ground = gl.Find("glCallList", {static_cast<double>(GroundList(here + 1))});
+    EXPECT_LT(perspective, look);
+    EXPECT_LT(look, depthOff);
+    EXPECT_LT(depthOff, environment);
+    EXPECT_LT(environment, depthOn);
+    EXPECT_LT(depthOn, light);
+    EXPECT_LT(light, ground);
+    EXPECT_EQ(gl.Find("glTranslatef", {90.0, 80.0, 5.0}), environment - 2) << "translate, bind, call";
+    EXPECT_LT(gl.Find("glEnable", {GL_FOG}), ground);
+    // Up is +z, and the eye looks along yaw -30 (towards +x, +y) slightly downwards.
+    const GlCall& lookAt = gl.Calls()[look];
+    EXPECT_GT(lookAt.args[3], 90.0);
+    EXPECT_GT(lookAt.args[4], 80.0);
+    EXPECT_LT(lookAt.args[5], 5.0);
+    EXPECT_EQ(std::vector<double>(lookAt.args.begin() + 6, lookAt.args.end()), (std::vector<double>{0, 0, 1}));
+}
+
+TEST_F(SceneRendererTest, HeadsUpPassIsInA1024By768Space) {
+    GlRecorder gl;
+    DrawDrivingScene();
+    const size_t ortho = gl.Find("glOrtho", {0, 1024, 0, 768, 1, -1});
+    ASSERT_NE(ortho, GlRecorder::npos);
+    EXPECT_EQ(gl.Find("glMatrixMode", {GL_PROJECTION}, ortho - 2), ortho - 2);
+    EXPECT_EQ(gl.Find("glMatrixMode", {GL_MODELVIEW}, ortho), ortho + 1);
+    EXPECT_LT(ortho, gl.Find("glDisable", {GL_DEPTH_TEST}, ortho));
+}
+
+TEST_F(SceneRendererTest, BadEnvironmentModelShowsTheBoxAndTheRestIsDrawn) {
+    environmentModel = TinyTown::modelCount;
+    GlRecorder gl;
+    DrawDrivingScene();
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text, "Klaida piesiant objekta: netinkamas numeris");
+    EXPECT_EQ(gl.Count("glCallList", {ObjectList(0)}), 1u);
+    EXPECT_EQ(gl.MatrixDepth(), 0);
+}
+
+} // namespace
