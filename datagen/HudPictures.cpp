@@ -174,38 +174,12 @@ Image Compass() {
     return image;
 }
 
-// First version of the town map over the world square x -2159..-431, y -1435..293:
-// a street grid turned by 20 degrees, a river and parks, with the mission-1 target.
-Image TownMap() {
-    const int size = 512;
-    Image image(size, size, {214, 222, 200, 230});
-    const float worldX0 = -2159, worldY0 = -1435, span = 1728;
-    auto px = [&](float wx) { return (wx - worldX0) / span * size; };
-    auto py = [&](float wy) { return size - (wy - worldY0) / span * size; };
-    for (int i = 0; i < 6; ++i)
-        FillRoundRect(image, 40 + i * 80 + (i % 2) * 20.0f, 60 + (i * 97) % 380, 100 + i * 80.0f,
-                      110 + (i * 97) % 380, 8, {160, 200, 140, 230});
-    StrokeLine(image, -20, 420, 540, 300, 26, {130, 170, 210, 240});
-    const float turn = 20 * pi / 180, cs = std::cos(turn), sn = std::sin(turn);
-    for (int k = -8; k <= 8; ++k) {
-        const float d = k * 70.0f;
-        StrokeLine(image, 256 + d * cs - 600 * sn, 256 + d * sn + 600 * cs, 256 + d * cs + 600 * sn,
-                   256 + d * sn - 600 * cs, k % 4 ? 7 : 11, {252, 252, 248, 255});
-        StrokeLine(image, 256 - d * sn - 600 * cs, 256 + d * cs - 600 * sn, 256 - d * sn + 600 * cs,
-                   256 + d * cs + 600 * sn, k % 4 ? 7 : 11, {252, 252, 248, 255});
-    }
-    FillRing(image, px(-1359), py(206), 0, 10, {230, 60, 40, 255});
-    FillRing(image, px(-1359), py(206), 0, 4, white);
-    return image;
-}
-
 void GenerateHudPictures(const std::string& datasetDir) {
     const std::string dir = datasetDir + "GUI/";
     MakeFolder(dir);
     WriteTga(dir + "gyvybe.tga", LifeBar(), 32);
     WriteTga(dir + "speedas.tga", Speedometer(), 32);
     WriteTga(dir + "kompasas.tga", Compass(), 32);
-    WriteTga(dir + "zemelapis.tga", TownMap(), 32);
 }
 
 } // namespace

@@ -125,19 +125,19 @@ struct BlockLayout {
 void LayOutBlock(BlockLayout& block, BlockStyle style) {
     switch (style) {
     case BlockStyle::OldTown:
-        block.FillSides({"namas2", "namas3", "parduotuve", "namas2", "namas3"}, 0.5, 1.0, 6.0, false);
-        block.ScatterTrees(4, {"medis1", "berzas"});
+        block.FillSides({"namas2", "namas3", "parduotuve", "namas2", "namas3"}, 0.5, 8.0, 18.0, false);
+        block.ScatterTrees(3, {"medis1", "berzas"});
         break;
     case BlockStyle::Houses:
-        block.FillSides({"namas1", "namas3", "namas1", "namas2"}, 5.0, 9.0, 20.0, true);
-        block.ScatterTrees(5, {"medis1", "medis2", "berzas"});
+        block.FillSides({"namas1", "namas3", "namas1", "namas2"}, 5.0, 18.0, 34.0, true);
+        block.ScatterTrees(3, {"medis1", "medis2", "berzas"});
         break;
     case BlockStyle::Apartments:
         block.FillSides({"blokas1", "blokas2"}, 7.0, 14.0, 26.0, false);
         block.ScatterTrees(9, {"medis1", "berzas", "berzas"});
         break;
     case BlockStyle::Park:
-        block.ScatterTrees(28, {"medis1", "medis2", "berzas", "medis1"});
+        block.ScatterTrees(16, {"medis1", "medis2", "berzas", "medis1"});
         break;
     case BlockStyle::Church:
         block.PlaceChurch();

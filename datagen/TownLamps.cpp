@@ -7,7 +7,7 @@
 
 namespace {
 
-const double lampSpacing = 72.0;        // along one side; the other side is offset by half
+const double lampSpacing = 120.0;       // along one side; the other side is offset by half
 const double lampFromKerb = 0.9;        // inside the pavement
 const double clearOfCrossing = 18.0;    // leaves the corners to the turning traffic
 const double pi = 3.14159265358979323846;

@@ -9,8 +9,8 @@ namespace {
 
 const double slotLength = 6.5;
 const double clearOfCrossing = 26.0; // turning traffic swings wide near the corners
-const double runChance = 0.1;        // of a street side having a row of parked cars
-const int longestRow = 5;
+const double runChance = 0.05;       // of a street side having a row of parked cars
+const int longestRow = 4;
 const double slotChance = 0.7;
 
 } // namespace

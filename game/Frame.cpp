@@ -5,6 +5,9 @@
 #include "engine/Music.h"
 #include "engine/SoundSystem.h"
 #include "engine/Timer.h"
+#include "game/Camera.h"
+#include "game/Car.h"
+#include "game/CollisionQuery.h"
 #include "game/KeyHandlers.h"
 #include "game/Lighting.h"
 #include "game/Screens.h"
@@ -45,7 +48,7 @@ void EnterState(int state) {
         soundSystem.listenerPos = menuListenerPos;
         music.position = menuListenerPos;
         music.Resume();
-        // The player car is reset here once it exists.
+        playerCar.Reset();
         break;
     case STATE_MISSION_SELECT:
         // The mission selection screen is activated here once it exists.
@@ -53,8 +56,11 @@ void EnterState(int state) {
         break;
     case STATE_DRIVING:
         SetCallbacks(DrawDrivingScene, HandleDrivingKeys);
-        // The selected mission is started and restarted, the car reset and the listener
-        // and music attached to the camera once those exist.
+        // The selected mission is started and restarted here once missions exist.
+        playerCar.Reset();
+        // The listener and the music follow the camera while driving.
+        soundSystem.listenerPos = camera.prevEye;
+        music.position = camera.prevEye;
         mouse.captured = true;
         break;
     case STATE_ABOUT:
@@ -73,6 +79,11 @@ void RunDrivingLogic() {
     // In this order, as each exists: mission update and end check, minimap fade, traffic,
     // player car step, collision tests of the traffic and of the player, the player
     // car's commit, traffic post-update, camera.
+    playerCar.Step();
+    collisionQuery.TestPlayer(playerCar);
+    playerCar.Commit();
+    // The camera comes last, so that it sees the committed car.
+    camera.Update();
 }
 
 void RunStateLogic(int state) {

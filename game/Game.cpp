@@ -13,6 +13,7 @@
 #include "engine/ParticleTypeList.h"
 #include "engine/SoundSystem.h"
 #include "engine/TextureManager.h"
+#include "game/Car.h"
 #include "game/CarDescList.h"
 #include "game/Frame.h"
 #include "game/KeyHandlers.h"
@@ -65,11 +66,13 @@ void LoadSounds() {
     const std::string gameDir = settings.gameDir ? settings.gameDir : "";
     Say("\nUzkraunami garsai...");
     soundSystem.Init();
-    soundSystem.LoadFolder((gameDir + "duomenys/garsai/").c_str());
+    // Without a device every sound and the music would fail for the reason the box
+    // just gave, one box each: the game goes on silent instead.
+    if (soundSystem.initialized) soundSystem.LoadFolder((gameDir + "duomenys/garsai/").c_str());
     soundSystem.listenerPos = menuListenerPos;
     Say(" OK");
     Say("\nUzkraunama muzika...");
-    music.Load((gameDir + "duomenys/muzika/Zandrell.ogg").c_str(), menuListenerPos, true);
+    if (soundSystem.initialized) music.Load((gameDir + "duomenys/muzika/Zandrell.ogg").c_str(), menuListenerPos, true);
     Say(" OK");
 }
 
@@ -187,7 +190,7 @@ void KGame::Destroy() {
     Release("\n  AI automobiliai...", nullptr);
     Release("\n  Zemelapis...", [] { gameMap.Free(); });
     Release("\n  Automobiliu duomenys...", [] { carDescs.Clear(); });
-    Release("\n  Zaidejas...", nullptr);
+    Release("\n  Zaidejas...", [] { playerCar.Release(); });
     Release("\n  Objektai...", [] { models.DestroyAll(); });
     Release("\n  Muzika...", [] { music.Release(); });
     Release("\n  Garsai...", [] { soundSystem.Shutdown(); });

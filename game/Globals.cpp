@@ -13,7 +13,10 @@
 #include "engine/SoundSystem.h"
 #include "engine/TextureManager.h"
 #include "engine/Timer.h"
+#include "game/Camera.h"
+#include "game/Car.h"
 #include "game/CarDescList.h"
+#include "game/CollisionQuery.h"
 #include "game/Game.h"
 #include "game/Map.h"
 #include "game/Settings.h"
@@ -28,5 +31,8 @@ KParticleTypeList particleTypes;
 KModelList models;
 KCarDescList carDescs;
 KMap gameMap;
+KCar playerCar;
+KCollisionQuery collisionQuery;
+KCamera camera;
 KSettings settings;
 KGame game;

@@ -3,6 +3,7 @@
 // auto-repeat of a key still held; a release nobody takes stays until the next press.
 #include "game/KeyHandlers.h"
 
+#include "game/Car.h"
 #include "game/Frame.h"
 #include "game/Keys.h"
 #include "platform/messages.h"
@@ -46,11 +47,25 @@ void PlayMenuClick() {
 }
 
 // The controls held down while driving, in handling order: each sets its flag of the
-// player car on the press and clears it on the release (wired once the car exists).
-const int drivingControls[] = {
-    BIND_LEFT, BIND_A, BIND_RIGHT, BIND_D, BIND_UP, BIND_W,
-    BIND_DOWN, BIND_S, BIND_HANDBRAKE, BIND_CLUTCH, BIND_HORN,
+// player car on the press and clears it on the release.
+struct DrivingControl {
+    int binding;
+    bool KCar::*flag;
 };
+const DrivingControl drivingControls[] = {
+    {BIND_LEFT, &KCar::steerLeft}, {BIND_A, &KCar::steerLeft},      {BIND_RIGHT, &KCar::steerRight},
+    {BIND_D, &KCar::steerRight},   {BIND_UP, &KCar::gas},           {BIND_W, &KCar::gas},
+    {BIND_DOWN, &KCar::brake},     {BIND_S, &KCar::brake},          {BIND_HANDBRAKE, &KCar::handbrake},
+    {BIND_CLUTCH, &KCar::clutch},  {BIND_HORN, &KCar::horn},
+};
+
+// The horn's flag goes with its sound.
+void SetControl(const DrivingControl& control, bool on) {
+    if (control.flag == &KCar::horn)
+        playerCar.SetHorn(on);
+    else
+        playerCar.*control.flag = on;
+}
 
 } // namespace
 
@@ -93,12 +108,14 @@ void HandleDrivingKeys() {
     }
     HandleHoldKey(BIND_MAP, showMap);
     HandleHoldKey(BIND_HELP, showHelp);
-    TakePress(BoundKey(BIND_ENGINE), KEY_HELD); // engine on and off
-    for (int binding : drivingControls) TakePress(BoundKey(binding), KEY_HELD);
-    TakePress(BoundKey(BIND_GEAR_UP), KEY_HELD);
-    TakePress(BoundKey(BIND_GEAR_DOWN), KEY_HELD);
-    TakePress(BoundKey(BIND_GEARBOX), KEY_HELD); // automatic gearbox on and off
-    for (int binding : drivingControls) TakeRelease(BoundKey(binding));
+    if (TakePress(BoundKey(BIND_ENGINE), KEY_HELD)) playerCar.SetEngine(!playerCar.engineOn);
+    for (const DrivingControl& control : drivingControls)
+        if (TakePress(BoundKey(control.binding), KEY_HELD)) SetControl(control, true);
+    if (TakePress(BoundKey(BIND_GEAR_UP), KEY_HELD)) playerCar.GearUp();
+    if (TakePress(BoundKey(BIND_GEAR_DOWN), KEY_HELD)) playerCar.GearDown();
+    if (TakePress(BoundKey(BIND_GEARBOX), KEY_HELD)) playerCar.autoGearbox = !playerCar.autoGearbox;
+    for (const DrivingControl& control : drivingControls)
+        if (TakeRelease(BoundKey(control.binding))) SetControl(control, false);
 }
 
 void HandlePauseKeys() {

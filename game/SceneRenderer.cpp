@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "game/CameraValues.h"
+#include "game/Car.h"
 #include "game/Frame.h"
 #include "game/Lighting.h"
 #include "game/Map.h"
@@ -97,13 +98,14 @@ void DrawBlendedEffects() {
     // The mission may have changed them, so the car's effects set them again.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_FALSE);
-    // The player car's effects (tyre marks, blob shadow, particles) are drawn here.
+    playerCar.DrawEffects();
     glDepthMask(GL_TRUE);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 void DrawShadowCasters() {
-    // The player car's caster and the traffic's casters within lodNear2 are drawn here.
+    playerCar.DrawShadowCaster();
+    // The traffic's casters within lodNear2 are drawn here.
     gameMap.DrawVisibleCasters();
     // The mission's casters are drawn here.
 }
@@ -172,7 +174,7 @@ void DrawDrivingScene() {
     SetWorldLighting();
     DrawWorld();
     if (settings.motionBlur) DrawMotionBlur();
-    // The player car is drawn here.
+    playerCar.Draw();
     DrawBlendedEffects();
     if (settings.seseliai) DrawProjectedShadows();
     DrawHeadsUpDisplay();

@@ -5,6 +5,9 @@
 
 #include "engine/SoundSystem.h"
 #include "engine/Timer.h"
+#include "game/Camera.h"
+#include "game/Car.h"
+#include "game/CarDescList.h"
 #include "game/Frame.h"
 #include "game/Game.h"
 #include "game/Keys.h"
@@ -54,8 +57,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     game.Init();
     SetDefaultKeyBindings();
     LookUpCarSounds();
-    // The player car is created from "BMW_M3" with the camera following it here, once
-    // those exist.
+    playerCar.Create(KCarDescList::playerCarName);
+    camera.Follow(playerCar.cameraPos, playerCar.cameraTarget);
     std::fputs("\n\nPaleidziamas zaidimas...", stdout);
     ShowWindow(hWnd, SW_SHOW);
     SetForegroundWindow(hWnd);

@@ -102,6 +102,8 @@ std::string ToUtf8(const char* text) {
 
 } // namespace
 
+MessageBoxRecorder GetMessageBoxRecorder() { return activeRecorder; }
+
 void SetMessageBoxRecorder(MessageBoxRecorder recorder) {
     activeRecorder = recorder;
 }

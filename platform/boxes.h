@@ -21,6 +21,7 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 // The recorder's answer is MessageBoxA's result.
 typedef int (*MessageBoxRecorder)(const char* text, const char* caption, UINT type);
 void SetMessageBoxRecorder(MessageBoxRecorder recorder);
+MessageBoxRecorder GetMessageBoxRecorder();
 
 // UTF-8 for code page 1257 text (the Baltic code page the game's texts use).
 void Cp1257ToUtf8(const char* text, char* out, int outSize);

@@ -14,15 +14,17 @@ struct RecordedBox {
 
 class BoxRecorder {
 public:
-    BoxRecorder() {
+    BoxRecorder() : previous(GetMessageBoxRecorder()) {
         Boxes().clear();
         SetMessageBoxRecorder(Record);
     }
-    ~BoxRecorder() { SetMessageBoxRecorder(nullptr); }
+    ~BoxRecorder() { SetMessageBoxRecorder(previous); }
 
     const std::vector<RecordedBox>& boxes() const { return Boxes(); }
 
 private:
+    MessageBoxRecorder previous;
+
     static std::vector<RecordedBox>& Boxes() {
         static std::vector<RecordedBox> recorded;
         return recorded;

@@ -12,6 +12,7 @@
 #include "game/KeyHandlers.h"
 #include "game/Keys.h"
 #include "game/Settings.h"
+#include "game/Window.h"
 
 inline void ResetGameGlobals() {
     settings.~KSettings();
@@ -28,4 +29,5 @@ inline void ResetGameGlobals() {
     showHelp = showMap = false;
     garsIj = kitiNust = false;
     frameTime = 0.0f;
+    pixelFormatSet = false;
 }

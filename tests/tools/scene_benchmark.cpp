@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -73,6 +74,9 @@ double CountTriangles(const std::vector<RoadView>& path, const std::function<voi
 Result Measure(const GlContext& gl, const std::vector<RoadView>& path, const std::function<void()>& draw) {
     Result result;
     result.trianglesPerFrame = CountTriangles(path, draw);
+    // The first frames of a new state combination build llvmpipe's code; keep them out.
+    for (int i = 0; i < 3; ++i) draw();
+    glFinish();
     double total = 0;
     for (const RoadView& view : path) {
         ShowView(view);
@@ -111,6 +115,13 @@ int main() {
     const std::vector<RoadView> path = ViewsAlongRoads(2, 300, 5.0f);
     std::printf("\n%zu frames along the roads from road 2, 1024 x 768, best quality\n", path.size());
 
+    const double environment = CountTriangles(path, [] { gameMap.DrawEnvironment(); });
+    const double ground = CountTriangles(path, [] {
+        for (uint32_t k = 0; k < visibleCellCount; ++k) glCallList(gameMap.cellLists[visibleCells[k]]);
+    });
+    const double scenery = CountTriangles(path, [] { gameMap.DrawVisibleCells(); });
+    std::printf("one world draw: environment %.0f, ground %.0f, parked cars and objects %.0f triangles\n", environment,
+                ground, scenery);
     const Result floor = Measure(gl, path, DrawFloorPass);
     Print("floor (one plain pass)", floor, floor);
     struct Config {

@@ -11,12 +11,15 @@
 #include "game/Screens.h"
 #include "game/Settings.h"
 #include "support/FakeClock.h"
+#include "support/BoxRecorder.h"
 #include "support/GameState.h"
 
 namespace {
 
 class FrameTest : public ::testing::Test {
 protected:
+    // Without a data set the car and the screens report what they miss.
+    BoxRecorder boxes;
     FakeClock clock;
     FakeCursor cursor;
 

@@ -5,12 +5,15 @@
 #include "game/KeyHandlers.h"
 #include "game/Keys.h"
 #include "platform/messages.h"
+#include "support/BoxRecorder.h"
 #include "support/GameState.h"
 
 namespace {
 
 class KeyHandlersTest : public ::testing::Test {
 protected:
+    // Without a data set the car and the screens report what they miss.
+    BoxRecorder boxes;
     void SetUp() override { ResetGameGlobals(); }
 };
 

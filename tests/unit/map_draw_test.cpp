@@ -107,7 +107,7 @@ TEST_F(MapDrawTest, ObjectIsPlacedTurnedAndDrawnWithItsModelsTexture) {
     const size_t push = gl.Find("glPushMatrix");
     const size_t move = gl.Find("glTranslatef", {px + 3.0f, py + 4.0f, 1.5f}, push);
     const size_t turn = gl.Find("glRotatef", {30.0f, 0.0f, 0.0f, 1.0f}, move);
-    const size_t bind = gl.Find("glBindTexture", {GL_TEXTURE_2D, TinyTown::TextureOf(TinyTown::scenery)}, turn);
+    const size_t bind = gl.Find("glBindTexture", {GL_TEXTURE_2D, static_cast<double>(TinyTown::TextureOf(TinyTown::scenery))}, turn);
     const size_t draw = gl.Find("glCallList", {static_cast<double>(TinyTown::ListBase(TinyTown::scenery))}, bind);
     ASSERT_NE(draw, GlRecorder::npos);
     EXPECT_NE(gl.Find("glPopMatrix", {}, draw), GlRecorder::npos);
@@ -145,7 +145,7 @@ TEST_F(MapDrawTest, ParkedCarWearsItsDescriptionsTextureAndFourTurnedWheels) {
         at = gl.Find("glTranslatef", {mount[0], mount[1], 0.0f}, at);
         ASSERT_NE(at, GlRecorder::npos);
         EXPECT_EQ(gl.Find("glRotatef", {sides[k], 0, 1, 0}, at), at + 1);
-        EXPECT_EQ(gl.Find("glBindTexture", {GL_TEXTURE_2D, TinyTown::TextureOf(TinyTown::wheel)}, at), at + 2);
+        EXPECT_EQ(gl.Find("glBindTexture", {GL_TEXTURE_2D, static_cast<double>(TinyTown::TextureOf(TinyTown::wheel))}, at), at + 2);
     }
     EXPECT_EQ(gl.Count("glCallList", {static_cast<double>(TinyTown::ListBase(TinyTown::wheel))}), 4u);
     EXPECT_EQ(gl.MatrixDepth(), 0);

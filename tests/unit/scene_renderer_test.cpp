@@ -106,7 +106,8 @@ TEST_F(SceneRendererTest, GroundOfTheLookAheadCellIsCalledLastAndEachCellOnce) {
     std::vector<double> order;
     for (const GlCall& call : gl.Named("glCallList"))
         if (call.args[0] >= 5000) order.push_back(call.args[0]);
-    EXPECT_EQ(order, (std::vector<double>{GroundList(here + 1), GroundList(here + 16), GroundList(here)}));
+    const std::vector<double> expected = {1.0 * GroundList(here + 1), 1.0 * GroundList(here + 16), 1.0 * GroundList(here)};
+    EXPECT_EQ(order, expected);
 }
 
 TEST_F(SceneRendererTest, WithoutShadowsTheStencilTestStaysOffAndNoCasterIsDrawn) {
