@@ -9,24 +9,12 @@
 
 #include "engine/Boxes.h"
 #include "engine/GameValues.h"
+#include "engine/TextFileReader.h"
 #include "engine/TextureManager.h"
 
 namespace {
 
 const int wordSize = 256; // names and texture names hold at most 255 characters
-
-// The file as a Windows text-mode stream gives it: a CR before an LF is dropped.
-bool ReadText(const std::string& path, std::string& text) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    std::ostringstream raw;
-    raw << file.rdbuf();
-    const std::string bytes = raw.str();
-    text.clear();
-    for (size_t i = 0; i < bytes.size(); ++i)
-        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) text += bytes[i];
-    return true;
-}
 
 void SkipBlanks(std::istream& in) {
     while (in.peek() == ' ')
@@ -40,7 +28,7 @@ KParticleTypeList::KParticleTypeList() : count(0), loaded(false) {}
 void KParticleTypeList::Load(const char* folder) {
     const std::string path = std::string(folder) + "particlai.txt";
     std::string text;
-    if (ReadText(path, text)) {
+    if (ReadTextModeFile(path.c_str(), text)) {
         std::istringstream in(text);
         in.imbue(std::locale::classic());
         char header[wordSize];

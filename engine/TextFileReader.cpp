@@ -24,11 +24,8 @@ std::string WithoutCrBeforeLf(const std::string& raw) {
 
 } // namespace
 
-bool KTextFileReader::Open(const char* path) {
+bool ReadTextModeFile(const char* path, std::string& text) {
     text.clear();
-    position = 0;
-    failed = true;
-    ended = false;
     std::FILE* file = path ? std::fopen(path, "rb") : nullptr;
     if (!file) return false;
     std::string raw;
@@ -39,6 +36,15 @@ bool KTextFileReader::Open(const char* path) {
     std::fclose(file);
     if (readError) return false;
     text = WithoutCrBeforeLf(raw);
+    return true;
+}
+
+bool KTextFileReader::Open(const char* path) {
+    text.clear();
+    position = 0;
+    failed = true;
+    ended = false;
+    if (!ReadTextModeFile(path, text)) return false;
     failed = false;
     return true;
 }

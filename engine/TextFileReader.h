@@ -9,6 +9,10 @@
 
 #include <string>
 
+// The whole file with each carriage return before a line feed dropped; false when it
+// cannot be opened or read.
+bool ReadTextModeFile(const char* path, std::string& text);
+
 class KTextFileReader {
 public:
     // False when the file cannot be opened or read; the reader is then failed.

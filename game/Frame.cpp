@@ -75,6 +75,8 @@ void EnterState(int state) {
     }
 }
 
+} // namespace
+
 void RunDrivingLogic() {
     // In this order, as each exists: mission update and end check, minimap fade, traffic,
     // player car step, collision tests of the traffic and of the player, the player
@@ -85,6 +87,8 @@ void RunDrivingLogic() {
     // The camera comes last, so that it sees the committed car.
     camera.Update();
 }
+
+namespace {
 
 void RunStateLogic(int state) {
     switch (state) {

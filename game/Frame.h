@@ -25,5 +25,8 @@ void RequestState(int state);
 
 void RunFrame();
 
+// The driving state's simulation of one frame, as RunFrame runs it.
+void RunDrivingLogic();
+
 // The planar shadow projection onto the ground plane from a point light.
 void BuildShadowMatrix(const float light[4], float matrix[16]);

@@ -4,34 +4,18 @@
 // that value and every later one at its default.
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <locale>
 #include <sstream>
 #include <string>
 
 #include "engine/GameValues.h"
 #include "engine/Paths.h"
+#include "engine/TextFileReader.h"
 #include "game/Game.h"
 #include "game/Settings.h"
 #include "platform/win_types.h"
 
 namespace {
-
-// The file's text with every CR that ends a line dropped, as a text-mode read gives it.
-bool ReadTextFile(const std::string& path, std::string& text) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    std::ostringstream raw;
-    raw << file.rdbuf();
-    const std::string bytes = raw.str();
-    text.clear();
-    text.reserve(bytes.size());
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
-        text.push_back(bytes[i]);
-    }
-    return true;
-}
 
 class SettingsLineReader {
 public:
@@ -117,7 +101,7 @@ void LoadSettingsFrom(const char* directory) {
     std::strcpy(settings.gameDir, directory);
 
     std::string text;
-    if (!ReadTextFile(std::string(settings.gameDir) + "nustatymai.cfg", text)) {
+    if (!ReadTextModeFile((std::string(settings.gameDir) + "nustatymai.cfg").c_str(), text)) {
         std::fputs("Nustatymu failas nerastas, naudojami standartiniai nustatymai", stdout);
         UseDefaultSettings();
     } else {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cmath>
+#include <initializer_list>
 
 #include "engine/GameValues.h"
 #include "engine/Model.h"

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TempFolder.h"
+
 typedef std::vector<unsigned char> Bytes;
 
 inline void PutLe(Bytes& bytes, size_t at, uint32_t value, int size) {
@@ -75,25 +77,3 @@ inline Bytes CountingBytes(size_t count, int first = 0) {
     return bytes;
 }
 
-class TempFolder {
-public:
-    TempFolder() {
-        char name[] = "/tmp/felmora_images_XXXXXX";
-        if (mkdtemp(name)) path = std::string(name) + "/";
-    }
-    ~TempFolder() {
-        if (!path.empty()) std::filesystem::remove_all(path);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    // Writes the file (and its sub-folder) and returns its full path.
-    std::string Write(const std::string& name, const Bytes& bytes) const {
-        const std::string file = path + name;
-        std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        return file;
-    }
-
-    std::string path;
-};

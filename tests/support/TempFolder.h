@@ -6,10 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-// In a namespace of its own, so it can never be mixed up at link time with another
-// fixture class of the same name.
-namespace textfixtures {
+#include <vector>
 
 class TempFolder {
 public:
@@ -23,16 +20,21 @@ public:
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    // Writes the file and returns its full path.
+    // Writes the file (and its sub-folder) and returns its full path.
     std::string Write(const std::string& name, const std::string& bytes) const {
-        const std::string file = path + name;
-        std::ofstream(file, std::ios::binary) << bytes;
-        return file;
+        return Write(name, bytes.data(), bytes.size());
+    }
+    std::string Write(const std::string& name, const std::vector<unsigned char>& bytes) const {
+        return Write(name, reinterpret_cast<const char*>(bytes.data()), bytes.size());
     }
 
     std::string path; // ends in '/'
+
+private:
+    std::string Write(const std::string& name, const char* data, size_t size) const {
+        const std::string file = path + name;
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+        std::ofstream(file, std::ios::binary).write(data, static_cast<std::streamsize>(size));
+        return file;
+    }
 };
-
-} // namespace textfixtures
-
-using textfixtures::TempFolder;

@@ -20,6 +20,7 @@
 #include "game/Screens.h"
 #include "game/Settings.h"
 #include "support/BoxRecorder.h"
+#include "support/DrivingLogicTiming.h"
 #include "support/GameDataSet.h"
 #include "support/GlContext.h"
 #include "support/RoadViews.h"
@@ -131,11 +132,19 @@ int main() {
                    {"scene + shadows", true, false},
                    {"scene + blur", false, true},
                    {"scene + shadows + blur", true, true}};
+    double sceneMs = 0.0;
     for (const Config& c : configs) {
         settings.seseliai = c.shadows;
         settings.motionBlur = c.blur;
-        Print(c.name, Measure(gl, path, DrawDrivingScene), floor);
+        const Result result = Measure(gl, path, DrawDrivingScene);
+        if (!c.shadows && !c.blur) sceneMs = result.meanMs;
+        Print(c.name, result, floor);
     }
+    const double logicMs = MeanDrivingLogicMs(6000);
+    std::printf("driving logic step (physics, collisions, commit, camera) mean %.4f ms, %.2f %% of the scene frame "
+                "(goal below 2 %%)\n",
+                logicMs, 100.0 * logicMs / sceneMs);
+    ReleaseDrivingLogicTiming();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak resident memory %.1f MB\n", usage.ru_maxrss / 1024.0);

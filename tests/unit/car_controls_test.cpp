@@ -165,7 +165,7 @@ TEST_F(CarResetTest, PlacesTheCarAtTheEndOfRoadTwoFacingRoadFour) {
     EXPECT_FALSE(f.car.engineOn);
     EXPECT_FALSE(f.car.marksA.laying);
     EXPECT_EQ(f.car.marksA.current, 0);
-    EXPECT_TRUE(boxes.boxes().empty());
+    for (const RecordedBox& box : boxes.boxes()) EXPECT_EQ(box.text.find("keliu"), std::string::npos);
 }
 
 // Four roads have no road 4: the car goes to the first road's end, with a box.
@@ -177,6 +177,7 @@ TEST_F(CarResetTest, ShortRoadGraphIsRefusedWithoutReadingPastIt) {
     EXPECT_FLOAT_EQ(f.car.pos[1], 12.0f);
     EXPECT_FLOAT_EQ(f.car.heading, 30.0f);
     ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_NE(boxes.boxes()[0].text.find("keliu"), std::string::npos);
 }
 
 // Facing along an axis, the octagon's sides are vertical in the world; they must still

@@ -107,7 +107,7 @@ TEST_F(CollisionQueryTest, FindCellsListsTheOwnCellAndTheNeighboursTowardsTheQua
         {"inside the grid, quadrant 0", 10.0f, 10.0f, 0, {136, 120, 119, 135}},
         {"last column, quadrant 1", 1990.0f, 10.0f, 1, {143, 127}},
         {"last column, quadrant 3", 1990.0f, 200.0f, 3, {143, 159}},
-        {"top row, quadrant 2", 10.0f, 1990.0f, 2, {248}},
+        {"top row, quadrant 2", 10.0f, 1990.0f, 2, {248, 247}},
         {"outside the town", 2000.0f, 10.0f, 0, {}},
         {"not a number", nan, 10.0f, 0, {}},
     };

@@ -1,0 +1,123 @@
+// The game in-process, driven by a script: a real window and context made as start-up
+// makes them, the generated data set loaded by the game's own Init, the player car
+// created with the camera following it, a performance counter of our own that moves on
+// by exactly one fixed step per frame, key messages fed to the window procedure and
+// screenshots of the back buffer written as PNG.
+#pragma once
+
+#include <GL/gl.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/GameValues.h"
+#include "engine/Timer.h"
+#include "game/Camera.h"
+#include "game/Car.h"
+#include "game/CarDescList.h"
+#include "game/Frame.h"
+#include "game/Game.h"
+#include "game/Keys.h"
+#include "game/Settings.h"
+#include "game/Window.h"
+#include "platform/clock.h"
+#include "platform/messages.h"
+#include "support/GameState.h"
+
+class ScriptedDriver {
+public:
+    static const LONGLONG frequency = 1000000; // counts per second
+
+    explicit ScriptedDriver(float step = 1.0f / 60, int width = 640, int height = 480)
+        : stepCounts(static_cast<LONGLONG>(step * frequency + 0.5)), width(width), height(height) {
+        static const PerformanceCounterHooks hooks = {[] { return frequency; }, [] { return Counter(); }};
+        Counter() = 0;
+        SetPerformanceCounterHooks(&hooks);
+    }
+    ~ScriptedDriver() {
+        if (started) game.Destroy();
+        SetPerformanceCounterHooks(nullptr);
+        ResetGameGlobals();
+    }
+
+    // Start-up as the game's entry does it, with sound off and a small window.
+    bool Start() {
+        ResetGameGlobals();
+        timer.Init();
+        LoadSettingsFrom(FELMORA_OUTPUT_DIR "/");
+        garsIj = false;
+        settings.fullScr = false;
+        settings.screenWidth = width;
+        settings.screenHeight = height;
+        if (!CreateGLWindow()) return false;
+        started = true;
+        game.Init();
+        SetDefaultKeyBindings();
+        playerCar.Create(KCarDescList::playerCarName);
+        camera.Follow(playerCar.cameraPos, playerCar.cameraTarget);
+        ResizeViewport(width, height);
+        timer.Tick();
+        return !settings.quit;
+    }
+
+    // The driving state's entry runs at the start of the next frame.
+    void EnterDriving() {
+        RequestState(STATE_DRIVING);
+        Run(1);
+    }
+
+    void Press(WPARAM key) { WndProc(hWnd, WM_KEYDOWN, key, 0); }
+    void Release(WPARAM key) { WndProc(hWnd, WM_KEYUP, key, 0); }
+    void Hold(WPARAM key, bool down) {
+        if (down != IsDown(key)) down ? Press(key) : Release(key);
+    }
+    bool IsDown(WPARAM key) const { return keys[key] == KEY_PRESSED || keys[key] == KEY_HELD; }
+
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            DrawFrame();
+            SwapBuffers(hDC);
+        }
+    }
+
+    // One more frame, saved before its buffers are swapped.
+    bool Screenshot(const std::string& path) {
+        DrawFrame();
+        const bool saved = SaveBackBuffer(path);
+        SwapBuffers(hDC);
+        return saved;
+    }
+
+private:
+    static LONGLONG& Counter() {
+        static LONGLONG count = 0;
+        return count;
+    }
+
+    void DrawFrame() {
+        Counter() += stepCounts;
+        RunFrame();
+    }
+
+    bool SaveBackBuffer(const std::string& path) const {
+        std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+        const std::string ppm = path + ".ppm";
+        FILE* file = std::fopen(ppm.c_str(), "wb");
+        if (!file) return false;
+        std::fprintf(file, "P6\n%d %d\n255\n", width, height);
+        for (int y = height - 1; y >= 0; --y) // PPM rows run top down
+            std::fwrite(&pixels[static_cast<size_t>(y) * width * 3], 1, static_cast<size_t>(width) * 3, file);
+        std::fclose(file);
+        const std::string command = "/usr/bin/convert '" + ppm + "' '" + path + "' && rm -f '" + ppm + "'";
+        return std::system(command.c_str()) == 0;
+    }
+
+    const LONGLONG stepCounts;
+    const int width, height;
+    bool started = false;
+};
