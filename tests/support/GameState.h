@@ -9,6 +9,7 @@
 #include "engine/Mouse.h"
 #include "engine/Timer.h"
 #include "game/Frame.h"
+#include "game/Game.h"
 #include "game/KeyHandlers.h"
 #include "game/Keys.h"
 #include "game/Settings.h"
@@ -30,4 +31,8 @@ inline void ResetGameGlobals() {
     garsIj = kitiNust = false;
     frameTime = 0.0f;
     pixelFormatSet = false;
+    swapIntervalFn = nullptr;
+    activeTextureFn = nullptr;
+    multiTexCoordFn = nullptr;
+    envMapTexture = 0;
 }
