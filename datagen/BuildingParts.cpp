@@ -14,12 +14,6 @@ Vec3 Outward(Vec3 from, Vec3 to) {
     return {d.y, -d.x, 0.0f};
 }
 
-// An axis-aligned box given by two opposite corners in any order.
-void AddBoxBetween(Mesh& mesh, Vec3 a, Vec3 b, UvRect sides, UvRect top) {
-    mesh.AddBox({std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)},
-                {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}, sides, top);
-}
-
 } // namespace
 
 std::vector<Vec3> Corners(float width, float depth, float z) {
@@ -37,14 +31,15 @@ void AddWallRow(Mesh& mesh, Vec3 from, Vec3 to, float height, const std::vector<
 
 void AddSills(Mesh& mesh, Vec3 from, Vec3 to, float height, const std::vector<FacadeCell>& bays) {
     const CellOpening w = WindowOpening();
-    const Vec3 out = Outward(from, to) * 0.14f;
+    const Vec3 out = Outward(from, to) * 0.14f, up = {0, 0, 0.07f};
     const float n = static_cast<float>(bays.size());
+    const UvRect stone = FacadeUv(FacadeCell::Plinth);
     for (size_t i = 0; i < bays.size(); ++i) {
         if (!IsWindow(bays[i])) continue;
-        const Vec3 a = Lerp(from, to, (i + w.left - 0.04f) / n), b = Lerp(from, to, (i + w.right + 0.04f) / n);
         const Vec3 lift = {0, 0, height * w.bottom};
-        AddBoxBetween(mesh, a + lift - Vec3{0, 0, 0.07f}, b + lift + out, FacadeUv(FacadeCell::Plinth),
-                      FacadeUv(FacadeCell::Plinth));
+        const Vec3 a = Lerp(from, to, (i + w.left - 0.04f) / n) + lift, b = Lerp(from, to, (i + w.right + 0.04f) / n) + lift;
+        mesh.AddQuad(a + out - up, b + out - up, b + out, a + out, stone);
+        mesh.AddQuad(a + out, b + out, b, a, stone);
     }
 }
 
@@ -59,13 +54,13 @@ void TurnQuarter(ModelLevel& level, int firstVertex) {
     }
 }
 
-void AddGableRoof(Mesh& mesh, const GableRoof& r, bool detail) {
+void AddGableRoof(Mesh& mesh, const GableRoof& r, Detail detail) {
     // Built with the ridge along x, then turned when it runs along y.
     const int first = mesh.VertexCount();
     const float halfSpan = r.span / 2, halfLength = r.length / 2 + r.overhang;
     const float edgeY = halfSpan + r.overhang;
     const float lowZ = r.eaveZ - r.overhang * r.rise / halfSpan, topZ = r.eaveZ + r.rise;
-    const int bays = std::max(1, static_cast<int>(std::lround(2 * halfLength / 3.0f)));
+    const int bays = detail == Detail::Far ? 1 : std::max(1, static_cast<int>(std::lround(2 * halfLength / 3.0f)));
     const UvRect roofCell = FacadeUv(FacadeCell::Roof), eave = FacadeUv(FacadeCell::Eave);
     for (int i = 0; i < bays; ++i) {
         const float x0 = -halfLength + 2 * halfLength * i / bays, x1 = -halfLength + 2 * halfLength * (i + 1) / bays;
@@ -78,7 +73,7 @@ void AddGableRoof(Mesh& mesh, const GableRoof& r, bool detail) {
                          back.u1, back.v0, back.U(0.5f), back.v1);
     mesh.AddFlatTriangle({-wallX, halfSpan, r.eaveZ}, {-wallX, -halfSpan, r.eaveZ}, {-wallX, 0, topZ}, front.u0,
                          front.v0, front.u1, front.v0, front.U(0.5f), front.v1);
-    if (detail && r.overhang > 0) {
+    if (detail == Detail::Near && r.overhang > 0) {
         const float board = 0.18f;
         // Undersides, seen from the street below the eaves.
         mesh.AddQuad({halfLength, -edgeY, lowZ}, {-halfLength, -edgeY, lowZ}, {-halfLength, 0, topZ},
@@ -101,17 +96,18 @@ void AddGableRoof(Mesh& mesh, const GableRoof& r, bool detail) {
     if (r.ridgeAlongY) TurnQuarter(mesh.Level(), first);
 }
 
-void AddFlatRoof(Mesh& mesh, float width, float depth, float z, bool detail) {
+void AddFlatRoof(Mesh& mesh, float width, float depth, float z, Detail detail) {
     const float x = width / 2, y = depth / 2;
-    const int columns = std::max(1, static_cast<int>(std::lround(width / 6.0f)));
-    const int rows = std::max(1, static_cast<int>(std::lround(depth / 6.0f)));
+    const bool near = detail == Detail::Near;
+    const int columns = near ? std::max(1, static_cast<int>(std::lround(width / 6.0f))) : 1;
+    const int rows = near ? std::max(1, static_cast<int>(std::lround(depth / 6.0f))) : 1;
     for (int i = 0; i < columns; ++i)
         for (int j = 0; j < rows; ++j) {
             const float x0 = -x + width * i / columns, x1 = -x + width * (i + 1) / columns;
             const float y0 = -y + depth * j / rows, y1 = -y + depth * (j + 1) / rows;
             mesh.AddQuad({x0, y0, z}, {x1, y0, z}, {x1, y1, z}, {x0, y1, z}, FacadeUv(FacadeCell::Roof));
         }
-    if (!detail) return;
+    if (!near) return;
     const float t = 0.3f, h = 0.6f;
     const UvRect wall = FacadeUv(FacadeCell::Wall), cap = FacadeUv(FacadeCell::Metal);
     mesh.AddBox({-x, -y, z}, {x, -y + t, z + h}, wall, cap);

@@ -11,7 +11,8 @@
 // One wall face split into equal bays, each mapped onto its cell; from and to run
 // counter-clockwise around the footprint seen from above, so the face looks outwards.
 void AddWallRow(Mesh& mesh, Vec3 from, Vec3 to, float height, const std::vector<FacadeCell>& bays);
-// A sill under every painted window of the row.
+// A sill under every painted window of the row: its front and top, as its ends are
+// too small to see and its back lies on the wall.
 void AddSills(Mesh& mesh, Vec3 from, Vec3 to, float height, const std::vector<FacadeCell>& bays);
 
 // The four corners of a width x depth footprint at height z, counter-clockwise from
@@ -27,10 +28,14 @@ struct GableRoof {
     bool ridgeAlongY;
     FacadeCell frontGable; // the gable at the -x end (before turning): Gable or Attic
 };
-// Slopes, gable triangles; with detail also undersides and fascia boards.
-void AddGableRoof(Mesh& mesh, const GableRoof& roof, bool detail);
-// The roof deck of a flat roof, with a parapet when detail is set.
-void AddFlatRoof(Mesh& mesh, float width, float depth, float z, bool detail);
+// How much of a building a level of detail keeps.
+enum class Detail { Far, Middle, Near };
+// Slopes and gable triangles; near, also undersides and fascia boards. Far away each
+// slope is one face.
+void AddGableRoof(Mesh& mesh, const GableRoof& roof, Detail detail);
+// The roof deck of a flat roof, split into roof cells near by and one face beyond; near,
+// with a parapet.
+void AddFlatRoof(Mesh& mesh, float width, float depth, float z, Detail detail);
 void AddChimney(Mesh& mesh, float x, float y, float bottomZ, float topZ);
 void AddPlinth(Mesh& mesh, float width, float depth, float height);
 // Every vertex of the level turned by a quarter turn about z: (x, y) -> (-y, x).

@@ -55,12 +55,7 @@ std::vector<Point2> HalfProfile(const CarShape& s, float y, int lod) {
     const float w = s.halfWidth * (1.0f - 0.07f * taper);
     const float deck = DeckZ(s, y), cabin = CabinZ(s, y);
     const float baseWidth = 0.9f * w, topWidth = 0.72f * w;
-    std::vector<Point2> keys;
-    if (lod == 2) {
-        keys = {{0, s.bottomZ}, {w, s.bottomZ}, {w, deck}, {baseWidth, deck}, {topWidth, cabin}, {0, cabin}};
-        return keys;
-    }
-    keys = {{0, s.bottomZ},
+    const std::vector<Point2> keys = {{0, s.bottomZ},
             {0.92f * w, s.bottomZ},
             {w, s.bottomZ + 0.12f},
             {w, Lerp(s.bottomZ, deck, 0.55f)},
@@ -90,7 +85,7 @@ struct Station {
 std::vector<float> StationYs(const CarShape& s, int lod) {
     const float half = s.length / 2;
     std::vector<float> ys = {-half, s.rearWindowBaseY, s.roofRearY, s.roofFrontY, s.windscreenBaseY, half};
-    const int uniform = lod == 0 ? 22 : lod == 1 ? 12 : 0;
+    const int uniform = lod == 0 ? 22 : 6;
     for (int i = 1; i < uniform; ++i) ys.push_back(-half + s.length * i / uniform);
     std::sort(ys.begin(), ys.end());
     std::vector<float> distinct;
@@ -204,7 +199,7 @@ void LoftBody(ModelLevel& level, const CarShape& s, int lod) {
     Mesh mesh(level);
     const Classifier classifier{s};
     // The index of the half profile's point where the cabin begins, per level.
-    const size_t cabinFirst = lod == 0 ? 8 : lod == 1 ? 6 : 3;
+    const size_t cabinFirst = lod == 0 ? 8 : 6;
     for (size_t i = 0; i + 1 < st.size(); ++i)
         for (size_t j = 0; j < loopSize; ++j) {
             const size_t j1 = (j + 1) % loopSize;
@@ -225,6 +220,64 @@ void LoftBody(ModelLevel& level, const CarShape& s, int lod) {
             if (!nextCollapsed) mesh.AddTriangle(first, first + 1, first + 2);
             if (!firstCollapsed) mesh.AddTriangle(first, first + 2, first + 3);
         }
+}
+
+// One flat face of the far body, turned to look away from the middle of the car, its
+// vertices mapped as the lofted levels map theirs.
+// Points that coincide (a van has no boot) are dropped, and with them a face that is
+// left without area.
+void AddOutwardFace(Mesh& mesh, const CarShape& s, const std::vector<Vec3>& points, Region region) {
+    std::vector<Vec3> ring;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Vec3 d = points[i] - points[(i + 1) % points.size()];
+        if (std::fabs(d.x) + std::fabs(d.y) + std::fabs(d.z) > 1e-3f) ring.push_back(points[i]);
+    }
+    if (ring.size() < 3) return;
+    Vec3 n = {0, 0, 0}, centroid = {0, 0, 0};
+    for (size_t i = 0; i < ring.size(); ++i) {
+        n = n + Cross(ring[i], ring[(i + 1) % ring.size()]);
+        centroid = centroid + ring[i] * (1.0f / ring.size());
+    }
+    const Vec3 away = centroid - Vec3{0, 0, (s.bottomZ + s.roofZ) / 2};
+    if (n.x * away.x + n.y * away.y + n.z * away.z < 0) {
+        std::reverse(ring.begin(), ring.end());
+        n = n * -1.0f;
+    }
+    n = Normalised(n);
+    const int first = mesh.VertexCount();
+    for (const Vec3& p : ring) {
+        float u, v;
+        MapVertex(region, s, p, u, v);
+        mesh.AddVertex(p, n, u, v);
+    }
+    for (size_t i = 1; i + 1 < ring.size(); ++i) mesh.AddTriangle(first, first + static_cast<int>(i), first + static_cast<int>(i) + 1);
+}
+
+// The far body: the side profile drawn flat on both sides, the glasshouse leaning in
+// to the roof, and the strip over the top from nose to tail; no bottom.
+void BuildFarBody(ModelLevel& level, const CarShape& s) {
+    Mesh mesh(level);
+    const float half = s.length / 2, w = s.halfWidth, roofW = 0.72f * w;
+    const struct { float y, z; } nose = {half, s.hoodFrontZ}, hood = {s.windscreenBaseY, s.hoodRearZ},
+                                 roofFront = {s.roofFrontY, s.roofZ}, roofRear = {s.roofRearY, s.roofZ},
+                                 belt = {s.rearWindowBaseY, s.beltZ}, tail = {-half, s.deckRearZ};
+    for (float side : {-1.0f, 1.0f}) {
+        const float x = side * w;
+        AddOutwardFace(mesh, s, {{x, -half, s.bottomZ}, {x, half, s.bottomZ}, {x, nose.y, nose.z}, {x, hood.y, hood.z},
+                                 {x, belt.y, belt.z}, {x, tail.y, tail.z}}, Region::Paint);
+        AddOutwardFace(mesh, s, {{x, belt.y, belt.z}, {x, hood.y, hood.z}, {side * roofW, roofFront.y, roofFront.z},
+                                 {side * roofW, roofRear.y, roofRear.z}}, Region::Glass);
+    }
+    const struct { float y, z, halfWidth; } top[] = {{half, s.bottomZ, w}, {nose.y, nose.z, w}, {hood.y, hood.z, w},
+                                                    {roofFront.y, roofFront.z, roofW}, {roofRear.y, roofRear.z, roofW},
+                                                    {belt.y, belt.z, w}, {tail.y, tail.z, w}, {-half, s.bottomZ, w}};
+    const Region regions[] = {Region::Paint, Region::Paint, Region::Glass, Region::Paint, Region::Glass, Region::Paint, Region::Paint};
+    for (int i = 0; i < 7; ++i) {
+        const auto& a = top[i];
+        const auto& b = top[i + 1];
+        AddOutwardFace(mesh, s, {{-a.halfWidth, a.y, a.z}, {a.halfWidth, a.y, a.z}, {b.halfWidth, b.y, b.z}, {-b.halfWidth, b.y, b.z}},
+                       regions[i]);
+    }
 }
 
 ModelHelper Helper(Vec3 pos, Vec3 target) { return {{pos.x, pos.y, pos.z}, {target.x, target.y, target.z}}; }
@@ -250,7 +303,8 @@ ModelFile BuildCarBody(const CarShape& s, const char* texture) {
                      Helper({wheelX, s.rearAxleY, r}, {wheelX, s.rearAxleY, r}),
                      Helper({-0.4f * w, -half - 0.02f, s.bottomZ + 0.1f}, {-0.45f * w, -half - 1.5f, s.bottomZ + 0.25f}),
                      Helper({0, -half - 3.6f, s.roofZ + 1.0f}, {0, half, s.beltZ})};
-    for (int lod = 0; lod < 3; ++lod) LoftBody(model.levels[lod], s, lod);
+    for (int lod = 0; lod < 2; ++lod) LoftBody(model.levels[lod], s, lod);
+    BuildFarBody(model.levels[2], s);
     return model;
 }
 
@@ -267,15 +321,18 @@ ModelFile BuildWheel(float radius, float width, bool alloy) {
     for (int lod = 0; lod < 3; ++lod) {
         Mesh mesh(model.levels[lod]);
         const int n = segments[lod];
+        // Far away a wheel is only its outer face: the tread is a sliver under the body
+        // and the inner face looks at the car.
+        const bool far = lod == 2;
         const int first = mesh.VertexCount();
-        for (int i = 0; i <= n; ++i) {
+        for (int i = 0; i <= n && !far; ++i) {
             const float a = 2 * pi * i / n;
             const Vec3 rim = {radius * std::cos(a), radius * std::sin(a), 0};
             const Vec3 normal = {std::cos(a), std::sin(a), 0};
             mesh.AddVertex(rim + Vec3{0, 0, -outer}, normal, tread.U(static_cast<float>(i % 2)), tread.v0);
             mesh.AddVertex(rim + Vec3{0, 0, outer}, normal, tread.U(static_cast<float>(i % 2)), tread.v1);
         }
-        for (int i = 0; i < n; ++i) {
+        for (int i = 0; i < n && !far; ++i) {
             const int a = first + 2 * i;
             mesh.AddTriangle(a, a + 2, a + 3);
             mesh.AddTriangle(a, a + 3, a + 1);
@@ -283,7 +340,7 @@ ModelFile BuildWheel(float radius, float width, bool alloy) {
         // The outer face: the tyre's sidewall ring, then the rim set a little inwards.
         const float rimRadius = lod == 0 ? 0.7f * radius : radius;
         const float rimZ = lod == 0 ? outer - 0.025f : outer;
-        for (int side = 0; side < 2; ++side) {
+        for (int side = 0; side < (far ? 1 : 2); ++side) {
             const bool outside = side == 0;
             const UvRect cell = outside ? face : inner;
             const float z = outside ? rimZ : -outer, facing = outside ? 1.0f : -1.0f;

@@ -17,6 +17,7 @@
 //   zibintas.3DO        0.4 x 0.4 (arm to x 1.7)     street lamp, 6.2 m
 //   siena.3DO          10 x 0.7                      stone wall with end pillars, 2.1 m
 //   tvora.3DO          10 x 0.2                      wooden picket fence, 1.2 m
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -40,21 +41,41 @@ struct Storeys {
 
 Bays Repeat(FacadeCell cell, int n) { return Bays(static_cast<size_t>(n), cell); }
 
-// Far away neighbouring bays are merged, each merged bay keeping its first cell.
-Bays Merge(const Bays& bays, int group) {
+// The cell a run of merged bays shows: the kind of window it has most of, or plain wall
+// when it has none.
+FacadeCell CommonestWindow(Bays::const_iterator first, Bays::const_iterator last) {
+    FacadeCell best = FacadeCell::Wall;
+    long bestCount = 0;
+    for (auto it = first; it != last; ++it) {
+        const long count = std::count(first, last, *it);
+        if (*it != FacadeCell::Wall && count > bestCount) {
+            best = *it;
+            bestCount = count;
+        }
+    }
+    return best;
+}
+
+// Far away a face keeps about one bay per 12 m, each standing for the bays it covers.
+Bays Merge(const Bays& bays, float length) {
+    const size_t n = bays.size();
+    const size_t groups = std::min(n, static_cast<size_t>(std::max(1L, std::lround(length / 12.0f))));
     Bays merged;
-    for (size_t i = 0; i < bays.size(); i += static_cast<size_t>(group)) merged.push_back(bays[i]);
+    for (size_t g = 0; g < groups; ++g)
+        merged.push_back(CommonestWindow(bays.begin() + g * n / groups, bays.begin() + (g + 1) * n / groups));
     return merged;
 }
 
-void AddStoreys(Mesh& mesh, float width, float depth, int count, const Storeys& storeys, int lod) {
+Detail LevelDetail(int lod) { return lod == 0 ? Detail::Near : lod == 1 ? Detail::Middle : Detail::Far; }
+
+void AddStoreys(Mesh& mesh, float width, float depth, int count, const Storeys& storeys, Detail detail) {
     for (int storey = 0; storey < count; ++storey) {
         const std::vector<Vec3> c = Corners(width, depth, storey * storeys.height);
         for (int side = 0; side < 4; ++side) {
             Bays bays = storeys.bays(side, storey);
-            if (lod == 2) bays = Merge(bays, bays.size() > 6 ? 3 : 1);
+            if (detail == Detail::Far) bays = Merge(bays, side % 2 == 0 ? width : depth);
             AddWallRow(mesh, c[side], c[(side + 1) % 4], storeys.height, bays);
-            if (lod == 0) AddSills(mesh, c[side], c[(side + 1) % 4], storeys.height, bays);
+            if (detail == Detail::Near) AddSills(mesh, c[side], c[(side + 1) % 4], storeys.height, bays);
         }
     }
 }
@@ -92,10 +113,10 @@ void WriteHouse(const std::string& dir, const HouseDesign& h) {
     ModelFile model = FootprintModel(h.texture, h.width, h.depth);
     for (int lod = 0; lod < 3; ++lod) {
         Mesh mesh(model.levels[lod]);
-        AddStoreys(mesh, h.width, h.depth, h.storeys, h.walls, lod);
+        AddStoreys(mesh, h.width, h.depth, h.storeys, h.walls, LevelDetail(lod));
         GableRoof roof = h.roof;
         if (lod == 2) roof.overhang = 0;
-        AddGableRoof(mesh, roof, lod == 0);
+        AddGableRoof(mesh, roof, LevelDetail(lod));
         if (lod < 2)
             for (const auto& c : h.chimneys) AddChimney(mesh, c[0], c[1], roof.eaveZ + roof.rise * 0.3f, roof.eaveZ + roof.rise + 0.6f);
         if (lod == 0) {
@@ -137,8 +158,8 @@ void WriteBlocks(const std::string& dir) {
                             }};
     for (int lod = 0; lod < 3; ++lod) {
         Mesh mesh(block.levels[lod]);
-        AddStoreys(mesh, 36, 12, 5, panels, lod);
-        AddFlatRoof(mesh, 36, 12, 14.0f, lod == 0);
+        AddStoreys(mesh, 36, 12, 5, panels, LevelDetail(lod));
+        AddFlatRoof(mesh, 36, 12, 14.0f, LevelDetail(lod));
         if (lod != 0) continue;
         for (int storey = 1; storey < 5; ++storey)
             for (int bay : {1, 4, 7, 10}) {
@@ -172,8 +193,9 @@ void WriteChurch(const std::string& dir) {
                           }};
     for (int lod = 0; lod < 3; ++lod) {
         Mesh mesh(church.levels[lod]);
-        AddStoreys(mesh, 12, 26, 1, nave, lod == 2 ? 1 : lod);
-        AddGableRoof(mesh, {26, 12, 9.0f, 7.0f, lod == 2 ? 0.0f : 0.3f, true, FacadeCell::Gable}, lod == 0);
+        // The arched windows are what makes the nave a church, so it keeps them far away.
+        AddStoreys(mesh, 12, 26, 1, nave, lod == 0 ? Detail::Near : Detail::Middle);
+        AddGableRoof(mesh, {26, 12, 9.0f, 7.0f, lod == 2 ? 0.0f : 0.3f, true, FacadeCell::Gable}, LevelDetail(lod));
         // The tower: four bands of walls, then an eight-sided spire with a cross.
         const struct { float z, h; FacadeCell front, other; } bands[] = {
             {0, 5, D, B}, {5, 5, FacadeCell::Attic, FacadeCell::Attic}, {10, 6, A, A}, {16, 3, FacadeCell::Clock, FacadeCell::Clock}};
@@ -205,8 +227,8 @@ void WriteShop(const std::string& dir) {
                            }};
     for (int lod = 0; lod < 3; ++lod) {
         Mesh mesh(shop.levels[lod]);
-        AddStoreys(mesh, 15, 10, 1, front, lod);
-        AddFlatRoof(mesh, 15, 10, 4.0f, lod == 0);
+        AddStoreys(mesh, 15, 10, 1, front, LevelDetail(lod));
+        AddFlatRoof(mesh, 15, 10, 4.0f, LevelDetail(lod));
         if (lod == 2) continue;
         mesh.AddBox({-2.0f, -5.25f, 3.15f}, {2.0f, -5.0f, 3.95f}, FacadeUv(FacadeCell::Sign), FacadeUv(FacadeCell::Metal));
         if (lod == 0) AddDoorStep(mesh, 0, -5);

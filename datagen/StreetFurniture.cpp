@@ -44,15 +44,30 @@ ModelFile FurnitureModel(float x0, float x1, float y0, float y1) {
     return model;
 }
 
+// The arm and the head seen from the side, one face each way, for the far level.
+void AddLampProfile(Mesh& mesh) {
+    const Vec3 profile[] = {{0.0f, 0, 5.95f}, {1.7f, 0, 5.8f}, {1.7f, 0, 6.03f}, {0.0f, 0, 6.03f}};
+    mesh.AddQuad(profile[0], profile[1], profile[2], profile[3], Metal());
+    mesh.AddQuad(profile[1], profile[0], profile[3], profile[2], Metal());
+}
+
 void WriteLamp(const std::string& path) {
     ModelFile model = FurnitureModel(-0.2f, 0.2f, -0.2f, 0.2f);
     for (int lod = 0; lod < 3; ++lod) {
         Mesh mesh(model.levels[lod]);
-        const int segments = lod == 0 ? 8 : lod == 1 ? 5 : 3;
-        if (lod == 0) mesh.AddFrustum({0, 0, 0}, 0.18f, 0.11f, 0.7f, segments, Metal());
-        mesh.AddFrustum({0, 0, lod == 0 ? 0.7f : 0.0f}, 0.09f, 0.06f, lod == 0 ? 5.4f : 6.1f, segments, Metal());
-        mesh.AddBox({0.0f, -0.04f, 5.95f}, {1.2f, 0.04f, 6.03f}, Metal(), Metal());
-        mesh.AddBox({1.0f, -0.2f, 5.8f}, {1.7f, 0.2f, 6.0f}, Metal(), Metal());
+        // Beyond the near level the pole is a cone whose thin tip ends under the arm.
+        if (lod == 0) {
+            mesh.AddFrustum({0, 0, 0}, 0.18f, 0.11f, 0.7f, 8, Metal());
+            mesh.AddFrustum({0, 0, 0.7f}, 0.09f, 0.06f, 5.4f, 8, Metal());
+        } else {
+            mesh.AddFrustum({0, 0, 0}, 0.09f, 0.0f, 6.03f, lod == 1 ? 5 : 3, Metal());
+        }
+        if (lod == 2) {
+            AddLampProfile(mesh);
+        } else {
+            mesh.AddBox({0.0f, -0.04f, 5.95f}, {1.2f, 0.04f, 6.03f}, Metal(), Metal());
+            mesh.AddBox({1.0f, -0.2f, 5.8f}, {1.7f, 0.2f, 6.0f}, Metal(), Metal());
+        }
         // The glowing glass under the lamp head faces down.
         mesh.AddQuad({1.05f, 0.16f, 5.79f}, {1.65f, 0.16f, 5.79f}, {1.65f, -0.16f, 5.79f}, {1.05f, -0.16f, 5.79f}, Glass());
     }
@@ -84,10 +99,15 @@ void WriteFence(const std::string& path) {
             continue;
         }
         for (float x : {-5.0f, 0.0f, 5.0f}) mesh.AddBox({x - 0.07f, -0.07f, 0}, {x + 0.07f, 0.07f, 1.25f}, Planks(), Planks());
+        // Beyond the near level the gaps between pickets are under a pixel wide: the
+        // pickets become one board between the posts.
+        if (lod == 1) {
+            mesh.AddBox({-4.93f, -0.05f, 0.05f}, {4.93f, 0.05f, 1.05f}, Planks(), Planks());
+            continue;
+        }
         for (float z : {0.3f, 0.85f}) mesh.AddBox({-5.0f, 0.02f, z}, {5.0f, 0.07f, z + 0.09f}, Planks(), Planks());
-        const float spacing = lod == 0 ? 0.25f : 0.5f;
-        for (float x = -4.85f; x < 4.9f; x += spacing) {
-            const float w = lod == 0 ? 0.045f : 0.09f;
+        for (float x = -4.85f; x < 4.9f; x += 0.25f) {
+            const float w = 0.045f;
             const Vec3 a = {x - w, -0.02f, 0.05f}, b = {x + w, -0.02f, 0.05f};
             const Vec3 top = {0, 0, 1.0f}, peak = {x, -0.02f, 1.12f};
             // Each picket: a pointed board with its back, cheaper than a box.

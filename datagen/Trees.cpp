@@ -58,12 +58,16 @@ ModelFile TreeModel(float trunkRadius, float crownRadius) {
     return model;
 }
 
+// Far away a trunk is a three-sided cone with the same foot, its tip hidden in the crown.
+void AddFarTrunk(Mesh& mesh, float radius, float tipZ, UvRect bark) { mesh.AddFrustum({0, 0, 0}, radius, 0.0f, tipZ, 3, bark); }
+
 void WriteLeafyTree(const std::string& path) {
     ModelFile model = TreeModel(0.25f, 3.0f);
-    const int segments[] = {8, 6, 4}, rings[] = {6, 4, 3};
+    const int segments[] = {8, 6, 4}, rings[] = {6, 4, 2};
     for (int lod = 0; lod < 3; ++lod) {
         Mesh mesh(model.levels[lod]);
-        mesh.AddFrustum({0, 0, 0}, 0.25f, 0.15f, 3.6f, lod == 2 ? 3 : 6, Bark());
+        if (lod == 2) AddFarTrunk(mesh, 0.25f, 7.0f, Bark());
+        else mesh.AddFrustum({0, 0, 0}, 0.25f, 0.15f, 3.6f, lod == 0 ? 6 : 4, Bark());
         mesh.AddEllipsoid({0, 0, 5.3f}, {2.7f, 2.6f, 2.4f}, segments[lod], rings[lod], Leaves());
         if (lod == 2) continue;
         mesh.AddEllipsoid({1.1f, 0.6f, 4.3f}, {1.8f, 1.7f, 1.5f}, segments[lod] - 2, rings[lod] - 1, Leaves());
@@ -74,15 +78,18 @@ void WriteLeafyTree(const std::string& path) {
 
 void WriteSpruce(const std::string& path) {
     ModelFile model = TreeModel(0.2f, 2.5f);
-    const int tiers[] = {4, 3, 1}, segments[] = {8, 6, 4};
+    const int tiers[] = {4, 3, 1}, segments[] = {8, 6, 5};
     for (int lod = 0; lod < 3; ++lod) {
         Mesh mesh(model.levels[lod]);
-        mesh.AddFrustum({0, 0, 0}, 0.2f, 0.1f, 2.0f, lod == 2 ? 3 : 5, Bark());
+        if (lod == 2) AddFarTrunk(mesh, 0.2f, 4.0f, Bark());
+        else mesh.AddFrustum({0, 0, 0}, 0.2f, 0.1f, 2.0f, 5, Bark());
         for (int t = 0; t < tiers[lod]; ++t) {
             const float k = tiers[lod] == 1 ? 0.0f : static_cast<float>(t) / (tiers[lod] - 1);
             const float base = 1.2f + k * 5.2f, radius = 2.5f - 1.6f * k, height = tiers[lod] == 1 ? 9.8f : 4.6f - 1.2f * k;
             mesh.AddFrustum({0, 0, base}, radius, 0.0f, height, segments[lod], Needles());
-            // The underside of each tier, seen from below.
+            // The underside of each tier, seen from below near by; from afar the eye
+            // is never under it.
+            if (lod == 2) continue;
             const int centre = mesh.VertexCount();
             mesh.AddVertex({0, 0, base}, {0, 0, -1}, Needles().U(0.5f), Needles().V(0.5f));
             for (int i = 0; i <= segments[lod]; ++i) {
@@ -97,10 +104,12 @@ void WriteSpruce(const std::string& path) {
 
 void WriteBirch(const std::string& path) {
     ModelFile model = TreeModel(0.15f, 2.2f);
+    const int segments[] = {8, 6, 4}, rings[] = {6, 4, 2};
     for (int lod = 0; lod < 3; ++lod) {
         Mesh mesh(model.levels[lod]);
-        mesh.AddFrustum({0, 0, 0}, 0.15f, 0.08f, 5.5f, lod == 2 ? 3 : 6, BirchBark());
-        mesh.AddEllipsoid({0, 0, 6.3f}, {1.9f, 1.9f, 2.8f}, lod == 0 ? 8 : lod == 1 ? 6 : 4, lod == 0 ? 6 : lod == 1 ? 4 : 3, Leaves());
+        if (lod == 2) AddFarTrunk(mesh, 0.15f, 8.5f, BirchBark());
+        else mesh.AddFrustum({0, 0, 0}, 0.15f, 0.08f, 5.5f, lod == 0 ? 6 : 4, BirchBark());
+        mesh.AddEllipsoid({0, 0, 6.3f}, {1.9f, 1.9f, 2.8f}, segments[lod], rings[lod], Leaves());
         if (lod == 0) mesh.AddEllipsoid({0.6f, 0.3f, 4.6f}, {1.3f, 1.2f, 1.3f}, 6, 4, Leaves());
     }
     WriteModel(path, model);

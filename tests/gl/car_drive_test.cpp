@@ -133,9 +133,11 @@ TEST_F(CarDriveTest, DrivingIntoAWallStopsDamagesAndStaysOutside) {
     const KMapObject& wall = gameMap.objects[nearest];
     ASSERT_TRUE(DriveInto(wall.x, wall.y, 18.0f, 40 * 60));
     LetGo();
+    driver.Press(VK_DOWN); // brake
     driver.Run(60);
+    driver.Release(VK_DOWN);
     EXPECT_LT(playerCar.life, 100.0f);
-    EXPECT_LT(playerCar.speed, 3.0f);
+    EXPECT_LT(playerCar.speed, 1.0f) << "gear " << playerCar.gear;
     EXPECT_FALSE(Inside(gameMap.objectEdges[nearest], gameMap.objectEdgeCount[nearest], playerCar.pos[0], playerCar.pos[1]));
     ASSERT_TRUE(driver.Screenshot(PictureFolder() + "wall.png"));
 
@@ -150,21 +152,34 @@ TEST_F(CarDriveTest, DrivingIntoAWallStopsDamagesAndStaysOutside) {
     EXPECT_GT(DistanceTo(wall.x, wall.y), before + 2.0f);
 }
 
+// Put behind a parked car whose way from there is clear of other parked cars and of
+// buildings, the car drives into it and stays outside it.
 TEST_F(CarDriveTest, ParkedCarIsHitNotPassedThrough) {
-    int nearest = -1;
-    float best = 1e9f;
-    for (uint32_t i = 0; i < gameMap.parkedCount; ++i) {
+    int chosen = -1;
+    float startX = 0, startY = 0;
+    for (uint32_t i = 0; i < gameMap.parkedCount && chosen < 0; ++i) {
         if (gameMap.parkedEdgeCount[i] < 3) continue;
-        const float d = DistanceTo(gameMap.parkedCars[i].x, gameMap.parkedCars[i].y);
-        if (d > 30.0f && d < best) best = d, nearest = static_cast<int>(i);
+        const KParkedCar& p = gameMap.parkedCars[i];
+        const double a = p.angle * M_PI / 180.0;
+        const float x = static_cast<float>(p.x + 12.0 * std::sin(a)), y = static_cast<float>(p.y - 12.0 * std::cos(a));
+        bool clear = std::fabs(x) < 1900 && std::fabs(y) < 1900;
+        for (uint32_t k = 0; k < gameMap.parkedCount && clear; ++k)
+            clear = k == i || std::hypot(gameMap.parkedCars[k].x - (x + p.x) / 2, gameMap.parkedCars[k].y - (y + p.y) / 2) > 9.0f;
+        for (uint32_t k = 0; k < gameMap.objectCount && clear; ++k)
+            clear = gameMap.objectEdgeCount[k] == 0 || std::hypot(gameMap.objects[k].x - x, gameMap.objects[k].y - y) > 20.0f;
+        if (clear) chosen = static_cast<int>(i), startX = x, startY = y;
     }
-    ASSERT_GE(nearest, 0);
-    const KParkedCar& parked = gameMap.parkedCars[nearest];
-    ASSERT_TRUE(DriveInto(parked.x, parked.y, 12.0f, 40 * 60)) << "parked car at " << parked.x << ", " << parked.y;
+    ASSERT_GE(chosen, 0);
+    const KParkedCar& parked = gameMap.parkedCars[chosen];
+    for (float* p : {playerCar.pos, playerCar.candPos, playerCar.basePos}) p[0] = startX, p[1] = startY;
+    playerCar.heading = playerCar.nextHeading = playerCar.travelDir = parked.angle;
+    driver.Run(1);
+    ASSERT_TRUE(DriveInto(parked.x, parked.y, 12.0f, 10 * 60));
+    EXPECT_LT(DistanceTo(parked.x, parked.y), 6.0f); // the parked car, not something else
     for (int i = 0; i < 90; ++i) {
         SteerTowards(parked.x, parked.y, 12.0f); // keep pushing on
         driver.Run(1);
-        ASSERT_FALSE(Inside(gameMap.parkedEdges[nearest], gameMap.parkedEdgeCount[nearest], playerCar.pos[0],
+        ASSERT_FALSE(Inside(gameMap.parkedEdges[chosen], gameMap.parkedEdgeCount[chosen], playerCar.pos[0],
                             playerCar.pos[1]));
     }
     ASSERT_TRUE(driver.Screenshot(PictureFolder() + "parked_car.png"));
