@@ -56,10 +56,11 @@ FacadeCell CommonestWindow(Bays::const_iterator first, Bays::const_iterator last
     return best;
 }
 
-// Far away a face keeps about one bay per 12 m, each standing for the bays it covers.
-Bays Merge(const Bays& bays, float length) {
+// Away from the eye a face keeps about one bay per `spacing` metres, each standing for
+// the bays it covers.
+Bays Merge(const Bays& bays, float length, float spacing) {
     const size_t n = bays.size();
-    const size_t groups = std::min(n, static_cast<size_t>(std::max(1L, std::lround(length / 12.0f))));
+    const size_t groups = std::min(n, static_cast<size_t>(std::max(1L, std::lround(length / spacing))));
     Bays merged;
     for (size_t g = 0; g < groups; ++g)
         merged.push_back(CommonestWindow(bays.begin() + g * n / groups, bays.begin() + (g + 1) * n / groups));
@@ -73,7 +74,10 @@ void AddStoreys(Mesh& mesh, float width, float depth, int count, const Storeys& 
         const std::vector<Vec3> c = Corners(width, depth, storey * storeys.height);
         for (int side = 0; side < 4; ++side) {
             Bays bays = storeys.bays(side, storey);
-            if (detail == Detail::Far) bays = Merge(bays, side % 2 == 0 ? width : depth);
+            const float length = side % 2 == 0 ? width : depth;
+            // At middle distance only long rows of equal windows are thinned.
+            if (detail == Detail::Middle && bays.size() > 6) bays = Merge(bays, length, 6.0f);
+            if (detail == Detail::Far) bays = Merge(bays, length, 12.0f);
             AddWallRow(mesh, c[side], c[(side + 1) % 4], storeys.height, bays);
             if (detail == Detail::Near) AddSills(mesh, c[side], c[(side + 1) % 4], storeys.height, bays);
         }

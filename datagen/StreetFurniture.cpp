@@ -55,12 +55,12 @@ void WriteLamp(const std::string& path) {
     ModelFile model = FurnitureModel(-0.2f, 0.2f, -0.2f, 0.2f);
     for (int lod = 0; lod < 3; ++lod) {
         Mesh mesh(model.levels[lod]);
-        // Beyond the near level the pole is a cone whose thin tip ends under the arm.
+        // Beyond the near level the pole has no foot and ends at the arm's top.
         if (lod == 0) {
             mesh.AddFrustum({0, 0, 0}, 0.18f, 0.11f, 0.7f, 8, Metal());
             mesh.AddFrustum({0, 0, 0.7f}, 0.09f, 0.06f, 5.4f, 8, Metal());
         } else {
-            mesh.AddFrustum({0, 0, 0}, 0.09f, 0.0f, 6.03f, lod == 1 ? 5 : 3, Metal());
+            mesh.AddFrustum({0, 0, 0}, 0.09f, 0.06f, 6.03f, lod == 1 ? 5 : 3, Metal());
         }
         if (lod == 2) {
             AddLampProfile(mesh);

@@ -63,7 +63,7 @@ void AddFarTrunk(Mesh& mesh, float radius, float tipZ, UvRect bark) { mesh.AddFr
 
 void WriteLeafyTree(const std::string& path) {
     ModelFile model = TreeModel(0.25f, 3.0f);
-    const int segments[] = {8, 6, 4}, rings[] = {6, 4, 2};
+    const int segments[] = {8, 6, 4}, rings[] = {6, 4, 3};
     for (int lod = 0; lod < 3; ++lod) {
         Mesh mesh(model.levels[lod]);
         if (lod == 2) AddFarTrunk(mesh, 0.25f, 7.0f, Bark());
@@ -104,7 +104,7 @@ void WriteSpruce(const std::string& path) {
 
 void WriteBirch(const std::string& path) {
     ModelFile model = TreeModel(0.15f, 2.2f);
-    const int segments[] = {8, 6, 4}, rings[] = {6, 4, 2};
+    const int segments[] = {8, 6, 4}, rings[] = {6, 4, 3};
     for (int lod = 0; lod < 3; ++lod) {
         Mesh mesh(model.levels[lod]);
         if (lod == 2) AddFarTrunk(mesh, 0.15f, 8.5f, BirchBark());
