@@ -99,21 +99,24 @@ void AddGableRoof(Mesh& mesh, const GableRoof& r, Detail detail) {
 void AddFlatRoof(Mesh& mesh, float width, float depth, float z, Detail detail) {
     const float x = width / 2, y = depth / 2;
     const bool near = detail == Detail::Near;
-    const int columns = near ? std::max(1, static_cast<int>(std::lround(width / 6.0f))) : 1;
-    const int rows = near ? std::max(1, static_cast<int>(std::lround(depth / 6.0f))) : 1;
-    for (int i = 0; i < columns; ++i)
-        for (int j = 0; j < rows; ++j) {
-            const float x0 = -x + width * i / columns, x1 = -x + width * (i + 1) / columns;
-            const float y0 = -y + depth * j / rows, y1 = -y + depth * (j + 1) / rows;
-            mesh.AddQuad({x0, y0, z}, {x1, y0, z}, {x1, y1, z}, {x0, y1, z}, FacadeUv(FacadeCell::Roof));
-        }
+    // The deck is seen from above only, mostly from afar: a roof cell spans 12 m of it.
+    const int columns = near ? std::max(1, static_cast<int>(std::lround(width / 12.0f))) : 1;
+    for (int i = 0; i < columns; ++i) {
+        const float x0 = -x + width * i / columns, x1 = -x + width * (i + 1) / columns;
+        mesh.AddQuad({x0, -y, z}, {x1, -y, z}, {x1, y, z}, {x0, y, z}, FacadeUv(FacadeCell::Roof));
+    }
     if (!near) return;
+    // The parapet: the walls carried up, a cap and the inner face, one face each per side.
     const float t = 0.3f, h = 0.6f;
+    const std::vector<Vec3> out = Corners(width, depth, z), in = Corners(width - 2 * t, depth - 2 * t, z);
+    const Vec3 up = {0, 0, h};
     const UvRect wall = FacadeUv(FacadeCell::Wall), cap = FacadeUv(FacadeCell::Metal);
-    mesh.AddBox({-x, -y, z}, {x, -y + t, z + h}, wall, cap);
-    mesh.AddBox({-x, y - t, z}, {x, y, z + h}, wall, cap);
-    mesh.AddBox({-x, -y + t, z}, {-x + t, y - t, z + h}, wall, cap);
-    mesh.AddBox({x - t, -y + t, z}, {x, y - t, z + h}, wall, cap);
+    for (int side = 0; side < 4; ++side) {
+        const int next = (side + 1) % 4;
+        mesh.AddQuad(out[side], out[next], out[next] + up, out[side] + up, wall);
+        mesh.AddQuad(out[side] + up, out[next] + up, in[next] + up, in[side] + up, cap);
+        mesh.AddQuad(in[next], in[side], in[side] + up, in[next] + up, wall);
+    }
 }
 
 void AddChimney(Mesh& mesh, float x, float y, float bottomZ, float topZ) {

@@ -37,6 +37,9 @@ const FacadeCell W = FacadeCell::Window, S = FacadeCell::ShutterWindow, D = Faca
 struct Storeys {
     float height;
     std::function<Bays(int side, int storey)> bays;
+    // Near by, a sill of its own under every window; the blocks' many windows show
+    // the sills painted in the facade instead, as each would cost four triangles.
+    bool sills = true;
 };
 
 Bays Repeat(FacadeCell cell, int n) { return Bays(static_cast<size_t>(n), cell); }
@@ -79,7 +82,7 @@ void AddStoreys(Mesh& mesh, float width, float depth, int count, const Storeys& 
             if (detail == Detail::Middle && bays.size() > 6) bays = Merge(bays, length, 6.0f);
             if (detail == Detail::Far) bays = Merge(bays, length, 12.0f);
             AddWallRow(mesh, c[side], c[(side + 1) % 4], storeys.height, bays);
-            if (detail == Detail::Near) AddSills(mesh, c[side], c[(side + 1) % 4], storeys.height, bays);
+            if (detail == Detail::Near && storeys.sills) AddSills(mesh, c[side], c[(side + 1) % 4], storeys.height, bays);
         }
     }
 }
@@ -152,14 +155,26 @@ void WriteHouses(const std::string& dir) {
     for (const HouseDesign* h : {&one, &two, &three}) WriteHouse(dir, *h);
 }
 
+// A slab standing out from the front wall (y = wallY) towards -y; its back lies on the
+// wall and is left out.
+void AddFrontSlab(Mesh& mesh, float x0, float x1, float wallY, float depth, float z0, float z1) {
+    const UvRect side = FacadeUv(FacadeCell::Wall), top = FacadeUv(FacadeCell::Plinth);
+    const float y = wallY - depth;
+    mesh.AddQuad({x0, y, z0}, {x1, y, z0}, {x1, y, z1}, {x0, y, z1}, side);
+    mesh.AddQuad({x1, y, z0}, {x1, wallY, z0}, {x1, wallY, z1}, {x1, y, z1}, side);
+    mesh.AddQuad({x0, wallY, z0}, {x0, y, z0}, {x0, y, z1}, {x0, wallY, z1}, side);
+    mesh.AddQuad({x0, y, z1}, {x1, y, z1}, {x1, wallY, z1}, {x0, wallY, z1}, top);
+}
+
 void WriteBlocks(const std::string& dir) {
-    // Five storeys of concrete panels with balconies on the front.
+    // Five storeys of concrete panels with balconies on the front; the facades stay flat
+    // near by, only the balconies, the entrance canopies and the roof edge stand out.
     ModelFile block = FootprintModel("blokas.tga", 36, 12);
     const Storeys panels = {2.8f, [](int side, int storey) {
                                 if (side == 0 && storey == 0) return Bays{W, W, D, W, W, W, W, W, W, D, W, W};
                                 if (side == 1 || side == 3) return Bays{B, W, W, B};
                                 return Repeat(W, 12);
-                            }};
+                            }, false};
     for (int lod = 0; lod < 3; ++lod) {
         Mesh mesh(block.levels[lod]);
         AddStoreys(mesh, 36, 12, 5, panels, LevelDetail(lod));
@@ -168,11 +183,12 @@ void WriteBlocks(const std::string& dir) {
         for (int storey = 1; storey < 5; ++storey)
             for (int bay : {1, 4, 7, 10}) {
                 const float x0 = -18 + 3.0f * bay + 0.2f, z = 2.8f * storey;
-                mesh.AddBox({x0, -7.2f, z - 0.15f}, {x0 + 2.6f, -6.0f, z + 1.0f}, FacadeUv(FacadeCell::Wall),
-                            FacadeUv(FacadeCell::Plinth));
+                AddFrontSlab(mesh, x0, x0 + 2.6f, -6.0f, 1.2f, z - 0.15f, z + 1.0f);
             }
-        AddDoorStep(mesh, -18 + 7.5f, -6);
-        AddDoorStep(mesh, -18 + 28.5f, -6);
+        for (float doorX : {-18 + 7.5f, -18 + 28.5f}) {
+            AddFrontSlab(mesh, doorX - 1.2f, doorX + 1.2f, -6.0f, 1.0f, 2.3f, 2.45f);
+            AddDoorStep(mesh, doorX, -6);
+        }
     }
     WriteModel(dir + "blokas1.3DO", block);
 
@@ -181,7 +197,7 @@ void WriteBlocks(const std::string& dir) {
                               if (side == 0 && storey == 0) return Bays{W, W, D, W, W, D, W, W};
                               if (side == 1 || side == 3) return Repeat(W, 4);
                               return Repeat(W, 8);
-                          }},
+                          }, false},
                          {24, 12, 9.0f, 2.6f, 0.5f, false, FacadeCell::Gable}, {{-6, 2}, {6, 2}}, -4.5f};
     WriteHouse(dir, brick);
 }

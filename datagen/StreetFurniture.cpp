@@ -24,10 +24,16 @@ void PaintStreetAtlas(const std::string& path) {
         FillDisc(image, x, y, r, Shade({140, 132, 120, 255}, tone));
         FillDisc(image, x - r * 0.3f, y - r * 0.3f, r * 0.45f, Shade({160, 152, 140, 255}, tone));
     }
-    for (int x = 128; x < 256; ++x) // weathered boards, grain along v
+    // Weathered boards side by side, grain along v, each a little lighter or darker than
+    // its neighbours and parted by a dark seam: a fence board shows them as pickets.
+    const int boardWidth = 16;
+    for (int x = 128; x < 256; ++x)
         for (int y = 0; y < 128; ++y) {
+            const int board = (x - 128) / boardWidth;
             const float grain = ValueNoise(x * 4.0f, y * 0.5f, 8.0f, 4);
-            image.Set(x, y, Shade({150, 110, 70, 255}, 0.8f + 0.35f * grain));
+            const bool seam = (x - 128) % boardWidth < 2;
+            const float tone = (0.8f + 0.35f * grain) * (0.9f + 0.2f * Hash01(board, 0, 5)) * (seam ? 0.45f : 1.0f);
+            image.Set(x, y, Shade({150, 110, 70, 255}, tone));
         }
     WriteTga(path, image, 24);
 }
@@ -57,8 +63,8 @@ void WriteLamp(const std::string& path) {
         Mesh mesh(model.levels[lod]);
         // Beyond the near level the pole has no foot and ends at the arm's top.
         if (lod == 0) {
-            mesh.AddFrustum({0, 0, 0}, 0.18f, 0.11f, 0.7f, 8, Metal());
-            mesh.AddFrustum({0, 0, 0.7f}, 0.09f, 0.06f, 5.4f, 8, Metal());
+            mesh.AddFrustum({0, 0, 0}, 0.18f, 0.11f, 0.7f, 6, Metal());
+            mesh.AddFrustum({0, 0, 0.7f}, 0.09f, 0.06f, 5.4f, 6, Metal());
         } else {
             mesh.AddFrustum({0, 0, 0}, 0.09f, 0.06f, 6.03f, lod == 1 ? 5 : 3, Metal());
         }
@@ -90,6 +96,18 @@ void WriteWall(const std::string& path) {
     WriteModel(path, model);
 }
 
+// A board between the posts, both faces split into `sections` so that the planks
+// painted on it keep their width; its ends hide in the posts.
+void AddFenceBoard(Mesh& mesh, int sections) {
+    const float x0 = -4.93f, x1 = 4.93f, y = 0.05f, z0 = 0.05f, z1 = 1.05f;
+    for (int i = 0; i < sections; ++i) {
+        const float a = x0 + (x1 - x0) * i / sections, b = x0 + (x1 - x0) * (i + 1) / sections;
+        mesh.AddQuad({a, -y, z0}, {b, -y, z0}, {b, -y, z1}, {a, -y, z1}, Planks());
+        mesh.AddQuad({b, y, z0}, {a, y, z0}, {a, y, z1}, {b, y, z1}, Planks());
+    }
+    mesh.AddQuad({x0, -y, z1}, {x1, -y, z1}, {x1, y, z1}, {x0, y, z1}, Planks());
+}
+
 void WriteFence(const std::string& path) {
     ModelFile model = FurnitureModel(-5.0f, 5.0f, -0.1f, 0.1f);
     for (int lod = 0; lod < 3; ++lod) {
@@ -99,24 +117,9 @@ void WriteFence(const std::string& path) {
             continue;
         }
         for (float x : {-5.0f, 0.0f, 5.0f}) mesh.AddBox({x - 0.07f, -0.07f, 0}, {x + 0.07f, 0.07f, 1.25f}, Planks(), Planks());
-        // Beyond the near level the gaps between pickets are under a pixel wide: the
-        // pickets become one board between the posts.
-        if (lod == 1) {
-            mesh.AddBox({-4.93f, -0.05f, 0.05f}, {4.93f, 0.05f, 1.05f}, Planks(), Planks());
-            continue;
-        }
-        for (float z : {0.3f, 0.85f}) mesh.AddBox({-5.0f, 0.02f, z}, {5.0f, 0.07f, z + 0.09f}, Planks(), Planks());
-        for (float x = -4.85f; x < 4.9f; x += 0.25f) {
-            const float w = 0.045f;
-            const Vec3 a = {x - w, -0.02f, 0.05f}, b = {x + w, -0.02f, 0.05f};
-            const Vec3 top = {0, 0, 1.0f}, peak = {x, -0.02f, 1.12f};
-            // Each picket: a pointed board with its back, cheaper than a box.
-            mesh.AddQuad(a, b, b + top, a + top, Planks());
-            mesh.AddFlatTriangle(a + top, b + top, peak, Planks().u0, Planks().v1, Planks().u1, Planks().v1, Planks().U(0.5f), Planks().v1);
-            const Vec3 back = {0, 0.04f, 0};
-            mesh.AddQuad(b + back, a + back, a + back + top, b + back + top, Planks());
-            mesh.AddFlatTriangle(b + back + top, a + back + top, peak + back, Planks().u0, Planks().v1, Planks().u1, Planks().v1, Planks().U(0.5f), Planks().v1);
-        }
+        // The pickets are painted on the board: the game draws without alpha test, so
+        // gaps between them could not be see-through anyway.
+        AddFenceBoard(mesh, lod == 0 ? 4 : 1);
     }
     WriteModel(path, model);
 }

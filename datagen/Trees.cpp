@@ -58,20 +58,22 @@ ModelFile TreeModel(float trunkRadius, float crownRadius) {
     return model;
 }
 
-// Far away a trunk is a three-sided cone with the same foot, its tip hidden in the crown.
-void AddFarTrunk(Mesh& mesh, float radius, float tipZ, UvRect bark) { mesh.AddFrustum({0, 0, 0}, radius, 0.0f, tipZ, 3, bark); }
+// A trunk is a cone with the tree's foot, its tip hidden in the crown so that it needs no
+// cap: six sides near by, three far away.
+void AddTrunk(Mesh& mesh, float radius, float tipZ, int sides, UvRect bark) { mesh.AddFrustum({0, 0, 0}, radius, 0.0f, tipZ, sides, bark); }
 
 void WriteLeafyTree(const std::string& path) {
     ModelFile model = TreeModel(0.25f, 3.0f);
-    const int segments[] = {8, 6, 4}, rings[] = {6, 4, 3};
+    const int segments[] = {7, 6, 4}, rings[] = {5, 4, 3};
     for (int lod = 0; lod < 3; ++lod) {
         Mesh mesh(model.levels[lod]);
-        if (lod == 2) AddFarTrunk(mesh, 0.25f, 7.0f, Bark());
-        else mesh.AddFrustum({0, 0, 0}, 0.25f, 0.15f, 3.6f, lod == 0 ? 6 : 4, Bark());
+        if (lod == 0) AddTrunk(mesh, 0.25f, 6.0f, 6, Bark());
+        else if (lod == 2) AddTrunk(mesh, 0.25f, 7.0f, 3, Bark());
+        else mesh.AddFrustum({0, 0, 0}, 0.25f, 0.15f, 3.6f, 4, Bark());
         mesh.AddEllipsoid({0, 0, 5.3f}, {2.7f, 2.6f, 2.4f}, segments[lod], rings[lod], Leaves());
         if (lod == 2) continue;
         mesh.AddEllipsoid({1.1f, 0.6f, 4.3f}, {1.8f, 1.7f, 1.5f}, segments[lod] - 2, rings[lod] - 1, Leaves());
-        if (lod == 0) mesh.AddEllipsoid({-1.0f, -0.6f, 6.4f}, {1.6f, 1.6f, 1.4f}, 6, 4, Leaves());
+        if (lod == 0) mesh.AddEllipsoid({-1.0f, -0.6f, 6.4f}, {1.6f, 1.6f, 1.4f}, 5, 3, Leaves());
     }
     WriteModel(path, model);
 }
@@ -81,7 +83,7 @@ void WriteSpruce(const std::string& path) {
     const int tiers[] = {4, 3, 1}, segments[] = {8, 6, 5};
     for (int lod = 0; lod < 3; ++lod) {
         Mesh mesh(model.levels[lod]);
-        if (lod == 2) AddFarTrunk(mesh, 0.2f, 4.0f, Bark());
+        if (lod == 2) AddTrunk(mesh, 0.2f, 4.0f, 3, Bark());
         else mesh.AddFrustum({0, 0, 0}, 0.2f, 0.1f, 2.0f, 5, Bark());
         for (int t = 0; t < tiers[lod]; ++t) {
             const float k = tiers[lod] == 1 ? 0.0f : static_cast<float>(t) / (tiers[lod] - 1);
@@ -104,13 +106,14 @@ void WriteSpruce(const std::string& path) {
 
 void WriteBirch(const std::string& path) {
     ModelFile model = TreeModel(0.15f, 2.2f);
-    const int segments[] = {8, 6, 4}, rings[] = {6, 4, 3};
+    const int segments[] = {7, 6, 4}, rings[] = {5, 4, 3};
     for (int lod = 0; lod < 3; ++lod) {
         Mesh mesh(model.levels[lod]);
-        if (lod == 2) AddFarTrunk(mesh, 0.15f, 8.5f, BirchBark());
-        else mesh.AddFrustum({0, 0, 0}, 0.15f, 0.08f, 5.5f, lod == 0 ? 6 : 4, BirchBark());
+        if (lod == 0) AddTrunk(mesh, 0.15f, 8.5f, 6, BirchBark());
+        else if (lod == 2) AddTrunk(mesh, 0.15f, 8.5f, 3, BirchBark());
+        else mesh.AddFrustum({0, 0, 0}, 0.15f, 0.08f, 5.5f, 4, BirchBark());
         mesh.AddEllipsoid({0, 0, 6.3f}, {1.9f, 1.9f, 2.8f}, segments[lod], rings[lod], Leaves());
-        if (lod == 0) mesh.AddEllipsoid({0.6f, 0.3f, 4.6f}, {1.3f, 1.2f, 1.3f}, 6, 4, Leaves());
+        if (lod == 0) mesh.AddEllipsoid({0.6f, 0.3f, 4.6f}, {1.3f, 1.2f, 1.3f}, 5, 4, Leaves());
     }
     WriteModel(path, model);
 }

@@ -17,6 +17,7 @@
 #include "game/Window.h"
 #include "support/BoxRecorder.h"
 #include "support/FixedCamera.h"
+#include "support/GameState.h"
 #include "support/GlContext.h"
 #include "support/TinyTown.h"
 
@@ -58,6 +59,7 @@ class SceneRendererPixelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(gl.Ready());
+        ResetGameGlobals();
         textureMinFilter = GL_LINEAR;
         InitGLState();
         settings.motionBlur = false;

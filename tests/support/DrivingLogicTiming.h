@@ -34,7 +34,6 @@ inline double MeanDrivingLogicMs(int steps) {
         RunDrivingLogic();
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
-    std::printf("TMP car at %.1f %.1f life %.1f speed %.1f gear %u\n", playerCar.pos[0], playerCar.pos[1], playerCar.life, playerCar.speed, playerCar.gear);
     return total / steps;
 }
 

@@ -9,6 +9,8 @@
 #include "engine/Mouse.h"
 #include "engine/Timer.h"
 #include "game/Frame.h"
+#include "game/Camera.h"
+#include "game/Car.h"
 #include "game/Game.h"
 #include "game/KeyHandlers.h"
 #include "game/Keys.h"
@@ -35,4 +37,8 @@ inline void ResetGameGlobals() {
     activeTextureFn = nullptr;
     multiTexCoordFn = nullptr;
     envMapTexture = 0;
+    // A car left created by an earlier test would be drawn into this one's scene.
+    playerCar.Release();
+    new (&playerCar) KCar();
+    new (&camera) KCamera();
 }
