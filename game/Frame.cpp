@@ -78,13 +78,13 @@ void EnterState(int state) {
 } // namespace
 
 void RunDrivingLogic() {
-    // In this order, as each exists: mission update and end check, minimap fade, traffic,
-    // player car step, collision tests of the traffic and of the player, the player
-    // car's commit, traffic post-update, camera.
+    // The mission update and end check, the minimap fade and the traffic update come
+    // first, and the traffic's collision test before the player's, once they exist.
     playerCar.Step();
     collisionQuery.TestPlayer(playerCar);
     playerCar.Commit();
-    // The camera comes last, so that it sees the committed car.
+    // The traffic's post-update joins here once the traffic exists. The camera comes
+    // last, so that it sees the committed car.
     camera.Update();
 }
 
@@ -96,7 +96,7 @@ void RunStateLogic(int state) {
         RequestState(STATE_MAIN_MENU);
         break;
     case STATE_MAIN_MENU:
-        // The menu's click sound follows its source once sounds exist.
+        // The menu's click sound follows its source once the menu exists.
         break;
     case STATE_MISSION_SELECT:
         // The mission selection screen updates here once it exists.

@@ -38,6 +38,11 @@ namespace {
 
 void Say(const char* text) { std::fputs(text, stdout); }
 
+// A path in the game directory, which ends in its separator.
+std::string GameDirPath(const char* relative) {
+    return std::string(settings.gameDir ? settings.gameDir : "") + relative;
+}
+
 void SetSwapInterval() {
     swapIntervalFn = reinterpret_cast<PFNWGLSWAPINTERVALEXTPROC>(wglGetProcAddress("wglSwapIntervalEXT"));
     if (swapIntervalFn) {
@@ -63,40 +68,31 @@ void FetchMultitextureEntryPoints() {
 
 void LoadSounds() {
     if (!garsIj) return;
-    const std::string gameDir = settings.gameDir ? settings.gameDir : "";
     Say("\nUzkraunami garsai...");
     soundSystem.Init();
     // Without a device every sound and the music would fail for the reason the box
     // just gave, one box each: the game goes on silent instead.
-    if (soundSystem.initialized) soundSystem.LoadFolder((gameDir + "duomenys/garsai/").c_str());
+    if (soundSystem.initialized) soundSystem.LoadFolder(GameDirPath("duomenys/garsai/").c_str());
     soundSystem.listenerPos = menuListenerPos;
     Say(" OK");
     Say("\nUzkraunama muzika...");
-    if (soundSystem.initialized) music.Load((gameDir + "duomenys/muzika/Zandrell.ogg").c_str(), menuListenerPos, true);
+    if (soundSystem.initialized) music.Load(GameDirPath("duomenys/muzika/Zandrell.ogg").c_str(), menuListenerPos, true);
     Say(" OK");
 }
 
 // A town that cannot be loaded ends the game once start-up is over; loading goes on.
 void LoadMap() {
     Say("\nUzkraunamas zemelapis...");
-    const std::string path = std::string(settings.gameDir ? settings.gameDir : "") + "duomenys/MAP/Alytus.MAP";
-    if (!gameMap.Load(path.c_str())) {
+    if (!gameMap.Load(GameDirPath("duomenys/MAP/Alytus.MAP").c_str())) {
         settings.quit = true;
         return;
     }
     Say(" OK");
 }
 
-// A folder of the game directory, which ends in its separator.
-void LoadTextureFolder(const char* folder) {
-    std::string path = settings.gameDir ? settings.gameDir : "";
-    textures.LoadFolder((path + folder).c_str());
-}
+void LoadTextureFolder(const char* folder) { textures.LoadFolder(GameDirPath(folder).c_str()); }
 
-void LoadModelFolder(const char* folder) {
-    std::string path = settings.gameDir ? settings.gameDir : "";
-    models.LoadFolder((path + folder).c_str());
-}
+void LoadModelFolder(const char* folder) { models.LoadFolder(GameDirPath(folder).c_str()); }
 
 // Announces a shutdown step; the release itself follows, then " OK".
 void Release(const char* text, void (*release)()) {
@@ -147,7 +143,7 @@ void KGame::Init() {
 
     Say("\nUzkraunamai particlai...");
     LoadTextureFolder("duomenys/particlai/");
-    particleTypes.Load((std::string(settings.gameDir ? settings.gameDir : "") + "duomenys/particlai/").c_str());
+    particleTypes.Load(GameDirPath("duomenys/particlai/").c_str());
     Say(" OK");
 
     Say("\nUzkraunami objektai...");
@@ -159,7 +155,7 @@ void KGame::Init() {
     Say(" OK");
 
     Say("\nUzkraunami automobiliu duomenys...");
-    carDescs.LoadFolder((std::string(settings.gameDir ? settings.gameDir : "") + "duomenys/auto/").c_str());
+    carDescs.LoadFolder(GameDirPath("duomenys/auto/").c_str());
     Say(" OK");
 
     LoadMap();
