@@ -2,6 +2,7 @@
 // reflection on the second texture unit when multitexture is on), the untextured
 // coarse car for the projected shadow, and its flat effects (tyre marks, blob shadow,
 // smoke).
+#include "game/BlobShadow.h"
 #include "game/Car.h"
 
 #include <GL/gl.h>
@@ -112,22 +113,10 @@ void KCar::DrawEffects() {
 // shadowRect holds x0, x1, y1, y0; the quad is counter-clockwise for x0 < x1, y0 < y1.
 void KCar::DrawBlobShadow() {
     if (!bodyModel) return;
-    const float* r = bodyModel->shadowRect;
-    const float x0 = r[0], x1 = r[1], y1 = r[2], y0 = r[3];
     glBindTexture(GL_TEXTURE_2D, desc ? desc->shadowTexture : 0);
     glPushMatrix();
     glTranslatef(pos[0], pos[1], 0.0f);
     glRotatef(heading, 0.0f, 0.0f, 1.0f);
-    glBegin(GL_QUADS);
-    glNormal3f(0.0f, 0.0f, 1.0f);
-    glTexCoord2f(0.0f, 0.0f);
-    glVertex3f(x0, y0, 0.0f);
-    glTexCoord2f(1.0f, 0.0f);
-    glVertex3f(x1, y0, 0.0f);
-    glTexCoord2f(1.0f, 1.0f);
-    glVertex3f(x1, y1, 0.0f);
-    glTexCoord2f(0.0f, 1.0f);
-    glVertex3f(x0, y1, 0.0f);
-    glEnd();
+    DrawBlobShadowQuad(bodyModel->shadowRect);
     glPopMatrix();
 }

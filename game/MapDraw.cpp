@@ -7,6 +7,7 @@
 
 #include "engine/ModelList.h"
 #include "game/CameraValues.h"
+#include "game/BlobShadow.h"
 #include "game/Map.h"
 #include "game/Settings.h"
 
@@ -86,21 +87,6 @@ void DrawParkedCar(const KParkedCar& car, const KCarDesc& desc, unsigned level, 
     glPopMatrix();
 }
 
-void DrawBlobQuad(const float rect[4]) {
-    const float x0 = rect[0], x1 = rect[1], y1 = rect[2], y0 = rect[3];
-    glBegin(GL_QUADS);
-    glNormal3f(0.0f, 0.0f, 1.0f);
-    glTexCoord2f(0.0f, 0.0f);
-    glVertex3f(x0, y0, 0.0f);
-    glTexCoord2f(1.0f, 0.0f);
-    glVertex3f(x1, y0, 0.0f);
-    glTexCoord2f(1.0f, 1.0f);
-    glVertex3f(x1, y1, 0.0f);
-    glTexCoord2f(0.0f, 1.0f);
-    glVertex3f(x0, y1, 0.0f);
-    glEnd();
-}
-
 } // namespace
 
 void KMap::DrawEnvironment() {
@@ -153,7 +139,7 @@ void KMap::DrawCellBlobShadows(int cell) {
         glBindTexture(GL_TEXTURE_2D, desc->shadowTexture);
         glTranslatef(car.x, car.y, 0.0f);
         glRotatef(car.angle, 0.0f, 0.0f, 1.0f);
-        DrawBlobQuad(models.models[desc->bodyModel].shadowRect);
+        DrawBlobShadowQuad(models.models[desc->bodyModel].shadowRect);
         glPopMatrix();
     }
 }
