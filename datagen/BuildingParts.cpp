@@ -7,13 +7,6 @@ namespace {
 
 Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 
-bool IsWindow(FacadeCell cell) { return cell == FacadeCell::Window || cell == FacadeCell::ShutterWindow; }
-
-Vec3 Outward(Vec3 from, Vec3 to) {
-    const Vec3 d = Normalised(to - from);
-    return {d.y, -d.x, 0.0f};
-}
-
 } // namespace
 
 std::vector<Vec3> Corners(float width, float depth, float z) {
@@ -26,20 +19,6 @@ void AddWallRow(Mesh& mesh, Vec3 from, Vec3 to, float height, const std::vector<
     for (size_t i = 0; i < bays.size(); ++i) {
         const Vec3 a = Lerp(from, to, i / n), b = Lerp(from, to, (i + 1) / n);
         mesh.AddQuad(a, b, b + Vec3{0, 0, height}, a + Vec3{0, 0, height}, FacadeUv(bays[i]));
-    }
-}
-
-void AddSills(Mesh& mesh, Vec3 from, Vec3 to, float height, const std::vector<FacadeCell>& bays) {
-    const CellOpening w = WindowOpening();
-    const Vec3 out = Outward(from, to) * 0.14f, up = {0, 0, 0.07f};
-    const float n = static_cast<float>(bays.size());
-    const UvRect stone = FacadeUv(FacadeCell::Plinth);
-    for (size_t i = 0; i < bays.size(); ++i) {
-        if (!IsWindow(bays[i])) continue;
-        const Vec3 lift = {0, 0, height * w.bottom};
-        const Vec3 a = Lerp(from, to, (i + w.left - 0.04f) / n) + lift, b = Lerp(from, to, (i + w.right + 0.04f) / n) + lift;
-        mesh.AddQuad(a + out - up, b + out - up, b + out, a + out, stone);
-        mesh.AddQuad(a + out, b + out, b, a, stone);
     }
 }
 
@@ -60,7 +39,10 @@ void AddGableRoof(Mesh& mesh, const GableRoof& r, Detail detail) {
     const float halfSpan = r.span / 2, halfLength = r.length / 2 + r.overhang;
     const float edgeY = halfSpan + r.overhang;
     const float lowZ = r.eaveZ - r.overhang * r.rise / halfSpan, topZ = r.eaveZ + r.rise;
-    const int bays = detail == Detail::Far ? 1 : std::max(1, static_cast<int>(std::lround(2 * halfLength / 3.0f)));
+    // One roof cell covers about 3 m of a slope near by and 6 m at middle distance, where
+    // the tiles are a few pixels; far away each slope is one face.
+    const float bayLength = detail == Detail::Near ? 3.0f : 6.0f;
+    const int bays = detail == Detail::Far ? 1 : std::max(1, static_cast<int>(std::lround(2 * halfLength / bayLength)));
     const UvRect roofCell = FacadeUv(FacadeCell::Roof), eave = FacadeUv(FacadeCell::Eave);
     for (int i = 0; i < bays; ++i) {
         const float x0 = -halfLength + 2 * halfLength * i / bays, x1 = -halfLength + 2 * halfLength * (i + 1) / bays;

@@ -1,4 +1,4 @@
-// The parts buildings are made of: rows of wall bays, window sills, gable and flat
+// The parts buildings are made of: rows of wall bays, gable and flat
 // roofs, chimneys and plinths. Footprints are rectangles centred on the origin, the
 // front facing -y, walls standing on z = 0.
 #pragma once
@@ -11,9 +11,6 @@
 // One wall face split into equal bays, each mapped onto its cell; from and to run
 // counter-clockwise around the footprint seen from above, so the face looks outwards.
 void AddWallRow(Mesh& mesh, Vec3 from, Vec3 to, float height, const std::vector<FacadeCell>& bays);
-// A sill under every painted window of the row: its front and top, as its ends are
-// too small to see and its back lies on the wall.
-void AddSills(Mesh& mesh, Vec3 from, Vec3 to, float height, const std::vector<FacadeCell>& bays);
 
 // The four corners of a width x depth footprint at height z, counter-clockwise from
 // the front left.

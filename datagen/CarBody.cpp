@@ -85,7 +85,7 @@ struct Station {
 std::vector<float> StationYs(const CarShape& s, int lod) {
     const float half = s.length / 2;
     std::vector<float> ys = {-half, s.rearWindowBaseY, s.roofRearY, s.roofFrontY, s.windscreenBaseY, half};
-    const int uniform = lod == 0 ? 9 : 0;
+    const int uniform = lod == 0 ? 8 : 0;
     for (int i = 1; i < uniform; ++i) ys.push_back(-half + s.length * i / uniform);
     std::sort(ys.begin(), ys.end());
     std::vector<float> distinct;

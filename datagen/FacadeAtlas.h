@@ -34,8 +34,8 @@ const int facadeAtlasSize = 512;
 Image PaintFacadeAtlas(const FacadePalette& palette, int seed);
 UvRect FacadeUv(FacadeCell cell);
 
-// Where a window sits inside its cell, as fractions of the cell (left, right, bottom, top),
-// so that sills can be placed under the painted windows.
+// Where a window sits inside its cell, as fractions of the cell (left, right, bottom, top);
+// its sill is painted just under it.
 struct CellOpening {
     float left, right, bottom, top;
 };

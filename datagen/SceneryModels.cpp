@@ -37,9 +37,6 @@ const FacadeCell W = FacadeCell::Window, S = FacadeCell::ShutterWindow, D = Faca
 struct Storeys {
     float height;
     std::function<Bays(int side, int storey)> bays;
-    // Near by, a sill of its own under every window; the blocks' many windows show
-    // the sills painted in the facade instead, as each would cost four triangles.
-    bool sills = true;
 };
 
 Bays Repeat(FacadeCell cell, int n) { return Bays(static_cast<size_t>(n), cell); }
@@ -81,8 +78,9 @@ void AddStoreys(Mesh& mesh, float width, float depth, int count, const Storeys& 
             // At middle distance only long rows of equal windows are thinned.
             if (detail == Detail::Middle && bays.size() > 6) bays = Merge(bays, length, 6.0f);
             if (detail == Detail::Far) bays = Merge(bays, length, 12.0f);
+            // The sills are painted under the windows: in 3D each would cost four
+            // triangles, more than the wall it sits on, for a relief seen only close by.
             AddWallRow(mesh, c[side], c[(side + 1) % 4], storeys.height, bays);
-            if (detail == Detail::Near && storeys.sills) AddSills(mesh, c[side], c[(side + 1) % 4], storeys.height, bays);
         }
     }
 }
@@ -124,9 +122,9 @@ void WriteHouse(const std::string& dir, const HouseDesign& h) {
         GableRoof roof = h.roof;
         if (lod == 2) roof.overhang = 0;
         AddGableRoof(mesh, roof, LevelDetail(lod));
-        if (lod < 2)
-            for (const auto& c : h.chimneys) AddChimney(mesh, c[0], c[1], roof.eaveZ + roof.rise * 0.3f, roof.eaveZ + roof.rise + 0.6f);
+        // Beyond the near level a chimney is two or three pixels wide.
         if (lod == 0) {
+            for (const auto& c : h.chimneys) AddChimney(mesh, c[0], c[1], roof.eaveZ + roof.rise * 0.3f, roof.eaveZ + roof.rise + 0.6f);
             AddPlinth(mesh, h.width, h.depth, 0.3f);
             AddDoorStep(mesh, h.doorX, -h.depth / 2);
         }
@@ -174,7 +172,7 @@ void WriteBlocks(const std::string& dir) {
                                 if (side == 0 && storey == 0) return Bays{W, W, D, W, W, W, W, W, W, D, W, W};
                                 if (side == 1 || side == 3) return Bays{B, W, W, B};
                                 return Repeat(W, 12);
-                            }, false};
+                            }};
     for (int lod = 0; lod < 3; ++lod) {
         Mesh mesh(block.levels[lod]);
         AddStoreys(mesh, 36, 12, 5, panels, LevelDetail(lod));
@@ -197,7 +195,7 @@ void WriteBlocks(const std::string& dir) {
                               if (side == 0 && storey == 0) return Bays{W, W, D, W, W, D, W, W};
                               if (side == 1 || side == 3) return Repeat(W, 4);
                               return Repeat(W, 8);
-                          }, false},
+                          }},
                          {24, 12, 9.0f, 2.6f, 0.5f, false, FacadeCell::Gable}, {{-6, 2}, {6, 2}}, -4.5f};
     WriteHouse(dir, brick);
 }

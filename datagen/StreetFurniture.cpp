@@ -50,7 +50,8 @@ ModelFile FurnitureModel(float x0, float x1, float y0, float y1) {
     return model;
 }
 
-// The arm and the head seen from the side, one face each way, for the far level.
+// The arm and the head seen from the side, one face each way: beyond the near level
+// the arm is thinner than a pixel.
 void AddLampProfile(Mesh& mesh) {
     const Vec3 profile[] = {{0.0f, 0, 5.95f}, {1.7f, 0, 5.8f}, {1.7f, 0, 6.03f}, {0.0f, 0, 6.03f}};
     mesh.AddQuad(profile[0], profile[1], profile[2], profile[3], Metal());
@@ -68,7 +69,7 @@ void WriteLamp(const std::string& path) {
         } else {
             mesh.AddFrustum({0, 0, 0}, 0.09f, 0.06f, 6.03f, lod == 1 ? 5 : 3, Metal());
         }
-        if (lod == 2) {
+        if (lod != 0) {
             AddLampProfile(mesh);
         } else {
             mesh.AddBox({0.0f, -0.04f, 5.95f}, {1.2f, 0.04f, 6.03f}, Metal(), Metal());

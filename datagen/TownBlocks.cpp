@@ -133,8 +133,9 @@ void LayOutBlock(BlockLayout& block, BlockStyle style) {
         block.ScatterTrees(3, {"medis1", "medis2", "berzas"});
         break;
     case BlockStyle::Apartments:
-        block.FillSides({"blokas1", "blokas2"}, 7.0, 14.0, 26.0, false);
-        block.ScatterTrees(9, {"medis1", "berzas", "berzas"});
+        // Wide lawns between the blocks: their many storeys are what fills the view.
+        block.FillSides({"blokas1", "blokas2"}, 7.0, 22.0, 36.0, false);
+        block.ScatterTrees(6, {"medis1", "berzas", "berzas"});
         break;
     case BlockStyle::Park:
         block.ScatterTrees(16, {"medis1", "medis2", "berzas", "medis1"});
