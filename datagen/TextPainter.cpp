@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "datagen/PictureTools.h"
+#include "datagen/Utf8.h"
 
 namespace {
 
@@ -22,19 +23,6 @@ FT_Face Face(bool bold) {
     if (!face && FT_New_Face(library, bold ? boldFont : bookFont, 0, &face) != 0)
         throw std::runtime_error(std::string("cannot open font ") + (bold ? boldFont : bookFont));
     return face;
-}
-
-std::vector<unsigned> DecodeUtf8(const std::string& text) {
-    std::vector<unsigned> codes;
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-        unsigned code = extra == 0 ? lead : lead & (0x3F >> extra);
-        for (int k = 1; k <= extra && i + k < text.size(); ++k) code = (code << 6) | (text[i + k] & 0x3F);
-        codes.push_back(code);
-        i += extra + 1;
-    }
-    return codes;
 }
 
 FT_Face SizedFace(int pixelHeight, bool bold) {

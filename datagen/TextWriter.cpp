@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "datagen/Utf8.h"
 #include "platform/boxes.h"
 
 namespace {
@@ -25,24 +26,10 @@ const std::map<unsigned, char>& Cp1257Bytes() {
     return bytes;
 }
 
-// The code point starting at text[i]; i moves past it.
-unsigned DecodeUtf8(const std::string& text, size_t& i) {
-    const unsigned char lead = static_cast<unsigned char>(text[i++]);
-    int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
-    if (extra < 0) throw std::runtime_error("invalid UTF-8 in: " + text);
-    unsigned codePoint = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (; extra > 0; --extra) {
-        if (i >= text.size() || (static_cast<unsigned char>(text[i]) >> 6) != 0x2)
-            throw std::runtime_error("invalid UTF-8 in: " + text);
-        codePoint = (codePoint << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
-    }
-    return codePoint;
-}
-
 std::string ToCp1257(const std::string& utf8) {
     std::string out;
-    for (size_t i = 0; i < utf8.size();) {
-        const auto found = Cp1257Bytes().find(DecodeUtf8(utf8, i));
+    for (unsigned codePoint : DecodeUtf8(utf8)) {
+        const auto found = Cp1257Bytes().find(codePoint);
         if (found == Cp1257Bytes().end()) throw std::runtime_error("no code page 1257 glyph in: " + utf8);
         out += found->second;
     }
