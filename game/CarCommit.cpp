@@ -3,6 +3,7 @@
 // what the rest of the game reads.
 #include <AL/al.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/GameValues.h"
@@ -62,6 +63,11 @@ void KCar::Rebound() {
     const float n = std::trunc(std::fabs(d));
     const float slowed = speed - n * speed / 90.0f;
     speed = slowed;
+    // Gripping wheels lose what the car lost: left turning at the old speed they would
+    // hand it back in the next step (the ground speed follows the wheels), so the car
+    // would be held against the wall, struck again every frame at its old speed and
+    // never at rest. Spinning wheels are not stopped by the wall.
+    if (!wheelspin) wheelSpeed = std::min(wheelSpeed, slowed);
     rpm -= slowed * rpm * n / (90.0f * desc->gearMax[gear]);
 }
 

@@ -145,8 +145,9 @@ TEST_F(CarDriveTest, DrivingIntoAWallStopsDamagesAndStaysOutside) {
     driver.Run(1);
     driver.Release(VK_NEXT);
     const float before = DistanceTo(wall.x, wall.y);
+    // From rest this car needs about three seconds in reverse to back 2 m away.
     driver.Press(VK_UP);
-    driver.Run(120);
+    driver.Run(180);
     driver.Release(VK_UP);
     EXPECT_EQ(playerCar.gear, 0u);
     EXPECT_GT(DistanceTo(wall.x, wall.y), before + 2.0f);
