@@ -39,10 +39,9 @@ void AddGableRoof(Mesh& mesh, const GableRoof& r, Detail detail) {
     const float halfSpan = r.span / 2, halfLength = r.length / 2 + r.overhang;
     const float edgeY = halfSpan + r.overhang;
     const float lowZ = r.eaveZ - r.overhang * r.rise / halfSpan, topZ = r.eaveZ + r.rise;
-    // One roof cell covers about 3 m of a slope near by and 6 m at middle distance, where
-    // the tiles are a few pixels; far away each slope is one face.
-    const float bayLength = detail == Detail::Near ? 3.0f : 6.0f;
-    const int bays = detail == Detail::Far ? 1 : std::max(1, static_cast<int>(std::lround(2 * halfLength / bayLength)));
+    // One roof cell covers about 3 m of a slope near by; beyond 130 m the tiles are a few
+    // pixels and each slope is one face.
+    const int bays = detail != Detail::Near ? 1 : std::max(1, static_cast<int>(std::lround(2 * halfLength / 3.0f)));
     const UvRect roofCell = FacadeUv(FacadeCell::Roof), eave = FacadeUv(FacadeCell::Eave);
     for (int i = 0; i < bays; ++i) {
         const float x0 = -halfLength + 2 * halfLength * i / bays, x1 = -halfLength + 2 * halfLength * (i + 1) / bays;

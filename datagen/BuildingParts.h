@@ -27,8 +27,8 @@ struct GableRoof {
 };
 // How much of a building a level of detail keeps.
 enum class Detail { Far, Middle, Near };
-// Slopes and gable triangles; near, also undersides and fascia boards. Far away each
-// slope is one face.
+// Slopes and gable triangles; near, also undersides and fascia boards. Beyond the near
+// level each slope is one face.
 void AddGableRoof(Mesh& mesh, const GableRoof& roof, Detail detail);
 // The roof deck of a flat roof, split into roof cells near by and one face beyond; near,
 // with a parapet.

@@ -10,6 +10,9 @@
 namespace {
 
 const int cellSize = facadeAtlasSize / 4;
+const int atlasHeight = 2 * facadeAtlasSize;
+const int bayPixels = cellSize / 4;               // of a bay in an elevation
+const int regionBays = facadeAtlasSize / bayPixels; // the upper half, in bays each way
 const Rgba glassTop = {70, 92, 112, 255};
 const Rgba glassBottom = {30, 42, 56, 255};
 
@@ -22,7 +25,51 @@ struct Cell {
 Cell CellAt(FacadeCell cell) {
     const int index = static_cast<int>(cell);
     const int column = index % 4, row = index / 4;
-    return {column * cellSize, (3 - row) * cellSize};
+    return {column * cellSize, (7 - row) * cellSize};
+}
+
+// Lower left bay of each side in the upper half, counted in bays from its lower left
+// corner: the sides in rows from left to right, a new row when one is full.
+struct Place {
+    int bay, storey;
+};
+std::vector<Place> PackSides(const std::vector<Elevation>& sides, int& rowsUsed) {
+    std::vector<Place> places;
+    int x = 0, y = 0, rowHeight = 0;
+    for (const Elevation& side : sides) {
+        const int bays = side.empty() ? 0 : static_cast<int>(side[0].size()), storeys = static_cast<int>(side.size());
+        if (x + bays > regionBays) {
+            x = 0;
+            y += rowHeight;
+            rowHeight = 0;
+        }
+        places.push_back({x, y});
+        x += bays;
+        rowHeight = std::max(rowHeight, storeys);
+    }
+    rowsUsed = y + rowHeight;
+    return places;
+}
+
+// Top left pixel of a bay of the upper half, counted from its lower left corner.
+int BayX(int bay) { return bay * bayPixels; }
+int BayY(int storey) { return facadeAtlasSize - (storey + 1) * bayPixels; }
+
+// A painted cell shrunk into a bay, each pixel the mean of the texels it covers.
+void CopyShrunk(Image& image, const Cell& from, int x0, int y0) {
+    const int k = cellSize / bayPixels;
+    for (int y = 0; y < bayPixels; ++y)
+        for (int x = 0; x < bayPixels; ++x) {
+            int sum[3] = {0, 0, 0};
+            for (int dy = 0; dy < k; ++dy)
+                for (int dx = 0; dx < k; ++dx) {
+                    const Rgba& p = image.At(from.x0 + k * x + dx, from.y0 + k * y + dy);
+                    sum[0] += p.r;
+                    sum[1] += p.g;
+                    sum[2] += p.b;
+                }
+            image.At(x0 + x, y0 + y) = {uint8_t(sum[0] / (k * k)), uint8_t(sum[1] / (k * k)), uint8_t(sum[2] / (k * k)), 255};
+        }
 }
 
 void PaintWall(Image& image, const Cell& c, const FacadePalette& p, int seed) {
@@ -221,13 +268,42 @@ void PaintCell(Image& image, FacadeCell cell, const FacadePalette& p, int seed) 
 
 CellOpening WindowOpening() { return {0.32f, 0.68f, 0.30f, 0.80f}; }
 
-UvRect FacadeUv(FacadeCell cell) {
-    const int index = static_cast<int>(cell);
-    return AtlasCell(index % 4, index / 4, 4, 4, facadeAtlasSize);
+bool ElevationsFit(const std::vector<Elevation>& sides) {
+    for (const Elevation& side : sides) {
+        if (side.empty() || side[0].empty() || side[0].size() > static_cast<size_t>(regionBays)) return false;
+        for (const auto& storey : side)
+            if (storey.size() != side[0].size()) return false;
+    }
+    int rows = 0;
+    PackSides(sides, rows);
+    return rows <= regionBays;
 }
 
-Image PaintFacadeAtlas(const FacadePalette& palette, int seed) {
-    Image image(facadeAtlasSize, facadeAtlasSize, palette.wall);
+UvRect FacadeUv(FacadeCell cell) {
+    const int index = static_cast<int>(cell);
+    return AtlasCell(index % 4, index / 4, 4, 8, facadeAtlasSize);
+}
+
+UvRect ElevationUv(const std::vector<Elevation>& sides, int side) {
+    int rows = 0;
+    const Place p = PackSides(sides, rows)[static_cast<size_t>(side)];
+    const int bays = static_cast<int>(sides[side][0].size()), storeys = static_cast<int>(sides[side].size());
+    const float left = static_cast<float>(BayX(p.bay)), right = static_cast<float>(BayX(p.bay + bays));
+    const float bottom = static_cast<float>(BayY(p.storey) + bayPixels), top = static_cast<float>(BayY(p.storey + storeys - 1));
+    // Drawn in by a texel so that filtering does not pick up the neighbouring side.
+    const float w = static_cast<float>(facadeAtlasSize), h = static_cast<float>(atlasHeight);
+    return {(left + 1) / w, 1 - (bottom - 1) / h, (right - 1) / w, 1 - (top + 1) / h};
+}
+
+Image PaintFacadeAtlas(const FacadePalette& palette, int seed, const std::vector<Elevation>& sides) {
+    Image image(facadeAtlasSize, atlasHeight, palette.wall);
     for (int k = 0; k < 16; ++k) PaintCell(image, static_cast<FacadeCell>(k), palette, seed + 31 * k);
+    int rows = 0;
+    const std::vector<Place> places = PackSides(sides, rows);
+    for (size_t side = 0; side < sides.size(); ++side)
+        for (size_t storey = 0; storey < sides[side].size(); ++storey)
+            for (size_t bay = 0; bay < sides[side][storey].size(); ++bay)
+                CopyShrunk(image, CellAt(sides[side][storey][bay]), BayX(places[side].bay + static_cast<int>(bay)),
+                           BayY(places[side].storey + static_cast<int>(storey)));
     return image;
 }

@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <stdexcept>
 #include <string>
 
 #include "datagen/BuildingParts.h"
@@ -41,46 +43,33 @@ struct Storeys {
 
 Bays Repeat(FacadeCell cell, int n) { return Bays(static_cast<size_t>(n), cell); }
 
-// The cell a run of merged bays shows: the kind of window it has most of, or plain wall
-// when it has none.
-FacadeCell CommonestWindow(Bays::const_iterator first, Bays::const_iterator last) {
-    FacadeCell best = FacadeCell::Wall;
-    long bestCount = 0;
-    for (auto it = first; it != last; ++it) {
-        const long count = std::count(first, last, *it);
-        if (*it != FacadeCell::Wall && count > bestCount) {
-            best = *it;
-            bestCount = count;
-        }
-    }
-    return best;
-}
-
-// Away from the eye a face keeps about one bay per `spacing` metres, each standing for
-// the bays it covers.
-Bays Merge(const Bays& bays, float length, float spacing) {
-    const size_t n = bays.size();
-    const size_t groups = std::min(n, static_cast<size_t>(std::max(1L, std::lround(length / spacing))));
-    Bays merged;
-    for (size_t g = 0; g < groups; ++g)
-        merged.push_back(CommonestWindow(bays.begin() + g * n / groups, bays.begin() + (g + 1) * n / groups));
-    return merged;
-}
-
 Detail LevelDetail(int lod) { return lod == 0 ? Detail::Near : lod == 1 ? Detail::Middle : Detail::Far; }
 
+// The sides as the atlas paints them whole: front, right, back, left.
+std::vector<Elevation> Elevations(int count, const Storeys& storeys) {
+    std::vector<Elevation> sides(4);
+    for (int side = 0; side < 4; ++side)
+        for (int storey = 0; storey < count; ++storey) sides[side].push_back(storeys.bays(side, storey));
+    return sides;
+}
+
+// Near by every bay is a face of its own; away from the eye each side is one face
+// showing the whole side from the upper half of the atlas.
 void AddStoreys(Mesh& mesh, float width, float depth, int count, const Storeys& storeys, Detail detail) {
+    if (detail != Detail::Near) {
+        const std::vector<Elevation> sides = Elevations(count, storeys);
+        const std::vector<Vec3> c = Corners(width, depth, 0);
+        const Vec3 up = {0, 0, count * storeys.height};
+        for (int side = 0; side < 4; ++side)
+            mesh.AddQuad(c[side], c[(side + 1) % 4], c[(side + 1) % 4] + up, c[side] + up, ElevationUv(sides, side));
+        return;
+    }
     for (int storey = 0; storey < count; ++storey) {
         const std::vector<Vec3> c = Corners(width, depth, storey * storeys.height);
         for (int side = 0; side < 4; ++side) {
-            Bays bays = storeys.bays(side, storey);
-            const float length = side % 2 == 0 ? width : depth;
-            // At middle distance only long rows of equal windows are thinned.
-            if (detail == Detail::Middle && bays.size() > 6) bays = Merge(bays, length, 6.0f);
-            if (detail == Detail::Far) bays = Merge(bays, length, 12.0f);
             // The sills are painted under the windows: in 3D each would cost four
             // triangles, more than the wall it sits on, for a relief seen only close by.
-            AddWallRow(mesh, c[side], c[(side + 1) % 4], storeys.height, bays);
+            AddWallRow(mesh, c[side], c[(side + 1) % 4], storeys.height, storeys.bays(side, storey));
         }
     }
 }
@@ -132,7 +121,9 @@ void WriteHouse(const std::string& dir, const HouseDesign& h) {
     WriteModel(dir + h.file, model);
 }
 
-void WriteHouses(const std::string& dir) {
+// The houses and the brick block: what their models are built from and their atlases
+// show whole.
+std::vector<HouseDesign> HouseDesigns() {
     HouseDesign one = {"namas1.3DO", "namas_geltonas.tga", 9, 7, 1,
                        {3.0f, [](int side, int) { return side == 0 ? Bays{S, D, S} : side == 2 ? Repeat(W, 3) : Bays{W, S}; }},
                        {9, 7, 3.0f, 3.4f, 0.45f, false, FacadeCell::Attic}, {{2.0f, 1.0f}}, 0.0f};
@@ -150,7 +141,44 @@ void WriteHouses(const std::string& dir) {
                               return storey == 0 ? Bays{W, B, W, W} : Repeat(W, 4);
                           }},
                          {11, 8, 5.8f, 3.6f, 0.4f, true, FacadeCell::Attic}, {{-1.5f, 2.5f}}, 0.0f};
-    for (const HouseDesign* h : {&one, &two, &three}) WriteHouse(dir, *h);
+    HouseDesign brick = {"blokas2.3DO", "blokas_plytu.tga", 24, 12, 3,
+                         {3.0f, [](int side, int storey) {
+                              if (side == 0 && storey == 0) return Bays{W, W, D, W, W, D, W, W};
+                              if (side == 1 || side == 3) return Repeat(W, 4);
+                              return Repeat(W, 8);
+                          }},
+                         {24, 12, 9.0f, 2.6f, 0.5f, false, FacadeCell::Gable}, {{-6, 2}, {6, 2}}, -4.5f};
+    return {one, two, three, brick};
+}
+
+void WriteHouses(const std::string& dir) {
+    for (const HouseDesign& h : HouseDesigns()) WriteHouse(dir, h);
+}
+
+// Five storeys of concrete panels, doors in the front.
+Storeys BlockPanels() {
+    return {2.8f, [](int side, int storey) {
+        if (side == 0 && storey == 0) return Bays{W, W, D, W, W, W, W, W, W, D, W, W};
+        if (side == 1 || side == 3) return Bays{B, W, W, B};
+        return Repeat(W, 12);
+    }};
+}
+
+// The church's nave, one tall storey of arched windows.
+Storeys ChurchNave() {
+    return {9.0f, [](int side, int) {
+        if (side == 1 || side == 3) return Repeat(A, 8);
+        return side == 2 ? Bays{B, A, A, B} : Bays{B, B, B, B};
+    }};
+}
+
+// The shop's walls: shop windows at the front, the goods door at the back.
+Storeys ShopWalls() {
+    return {4.0f, [](int side, int) {
+        if (side == 0) return Bays{P, P, D, P, P};
+        if (side == 2) return Bays{B, D, B, B, B};
+        return Bays{W, W, B};
+    }};
 }
 
 // A slab standing out from the front wall (y = wallY) towards -y; its back lies on the
@@ -168,14 +196,9 @@ void WriteBlocks(const std::string& dir) {
     // Five storeys of concrete panels with balconies on the front; the facades stay flat
     // near by, only the balconies, the entrance canopies and the roof edge stand out.
     ModelFile block = FootprintModel("blokas.tga", 36, 12);
-    const Storeys panels = {2.8f, [](int side, int storey) {
-                                if (side == 0 && storey == 0) return Bays{W, W, D, W, W, W, W, W, W, D, W, W};
-                                if (side == 1 || side == 3) return Bays{B, W, W, B};
-                                return Repeat(W, 12);
-                            }};
     for (int lod = 0; lod < 3; ++lod) {
         Mesh mesh(block.levels[lod]);
-        AddStoreys(mesh, 36, 12, 5, panels, LevelDetail(lod));
+        AddStoreys(mesh, 36, 12, 5, BlockPanels(), LevelDetail(lod));
         AddFlatRoof(mesh, 36, 12, 14.0f, LevelDetail(lod));
         if (lod != 0) continue;
         for (int storey = 1; storey < 5; ++storey)
@@ -189,15 +212,6 @@ void WriteBlocks(const std::string& dir) {
         }
     }
     WriteModel(dir + "blokas1.3DO", block);
-
-    HouseDesign brick = {"blokas2.3DO", "blokas_plytu.tga", 24, 12, 3,
-                         {3.0f, [](int side, int storey) {
-                              if (side == 0 && storey == 0) return Bays{W, W, D, W, W, D, W, W};
-                              if (side == 1 || side == 3) return Repeat(W, 4);
-                              return Repeat(W, 8);
-                          }},
-                         {24, 12, 9.0f, 2.6f, 0.5f, false, FacadeCell::Gable}, {{-6, 2}, {6, 2}}, -4.5f};
-    WriteHouse(dir, brick);
 }
 
 void WriteChurch(const std::string& dir) {
@@ -205,14 +219,9 @@ void WriteChurch(const std::string& dir) {
     church.outline = {{-6, -13}, {-3, -13}, {-3, -16}, {3, -16}, {3, -13}, {6, -13}, {6, 13}, {-6, 13}};
     church.radius = OutlineReach(church) + 0.01f;
     church.shadowY0 = -16;
-    const Storeys nave = {9.0f, [](int side, int) {
-                              if (side == 1 || side == 3) return Repeat(A, 8);
-                              return side == 2 ? Bays{B, A, A, B} : Bays{B, B, B, B};
-                          }};
     for (int lod = 0; lod < 3; ++lod) {
         Mesh mesh(church.levels[lod]);
-        // The arched windows are what makes the nave a church, so it keeps them far away.
-        AddStoreys(mesh, 12, 26, 1, nave, lod == 0 ? Detail::Near : Detail::Middle);
+        AddStoreys(mesh, 12, 26, 1, ChurchNave(), LevelDetail(lod));
         AddGableRoof(mesh, {26, 12, 9.0f, 7.0f, lod == 2 ? 0.0f : 0.3f, true, FacadeCell::Gable}, LevelDetail(lod));
         // The tower: four bands of walls, then an eight-sided spire with a cross.
         const struct { float z, h; FacadeCell front, other; } bands[] = {
@@ -238,18 +247,19 @@ void WriteChurch(const std::string& dir) {
 
 void WriteShop(const std::string& dir) {
     ModelFile shop = FootprintModel("parduotuve.tga", 15, 10);
-    const Storeys front = {4.0f, [](int side, int) {
-                               if (side == 0) return Bays{P, P, D, P, P};
-                               if (side == 2) return Bays{B, D, B, B, B};
-                               return Bays{W, W, B};
-                           }};
     for (int lod = 0; lod < 3; ++lod) {
         Mesh mesh(shop.levels[lod]);
-        AddStoreys(mesh, 15, 10, 1, front, LevelDetail(lod));
+        AddStoreys(mesh, 15, 10, 1, ShopWalls(), LevelDetail(lod));
         AddFlatRoof(mesh, 15, 10, 4.0f, LevelDetail(lod));
         if (lod == 2) continue;
+        // Beyond 130 m only the sign's face shows, a board standing a quarter metre out.
+        if (lod == 1) {
+            mesh.AddQuad({-2.0f, -5.25f, 3.15f}, {2.0f, -5.25f, 3.15f}, {2.0f, -5.25f, 3.95f}, {-2.0f, -5.25f, 3.95f},
+                         FacadeUv(FacadeCell::Sign));
+            continue;
+        }
         mesh.AddBox({-2.0f, -5.25f, 3.15f}, {2.0f, -5.0f, 3.95f}, FacadeUv(FacadeCell::Sign), FacadeUv(FacadeCell::Metal));
-        if (lod == 0) AddDoorStep(mesh, 0, -5);
+        AddDoorStep(mesh, 0, -5);
     }
     WriteModel(dir + "parduotuve.3DO", shop);
 }
@@ -268,7 +278,15 @@ void WriteBuildingTextures(const std::string& dir) {
         {"parduotuve.tga", {{230, 226, 210, 255}, {60, 70, 80, 255}, {40, 110, 70, 255}, {80, 80, 80, 255}, stone, {120, 120, 125, 255}, RoofStyle::Bitumen, false, "MAISTAS"}},
     };
     int seed = 100;
-    for (const Named& atlas : atlases) WriteTga(dir + atlas.file, PaintFacadeAtlas(atlas.palette, seed += 17), 24);
+    // Each atlas shows the whole sides of the one building that wears it.
+    std::map<std::string, std::vector<Elevation>> sides = {{"blokas.tga", Elevations(5, BlockPanels())},
+                                                           {"baznycia.tga", Elevations(1, ChurchNave())},
+                                                           {"parduotuve.tga", Elevations(1, ShopWalls())}};
+    for (const HouseDesign& h : HouseDesigns()) sides[h.texture] = Elevations(h.storeys, h.walls);
+    for (const Named& atlas : atlases) {
+        if (!ElevationsFit(sides[atlas.file])) throw std::runtime_error(std::string(atlas.file) + ": sides too big for the atlas");
+        WriteTga(dir + atlas.file, PaintFacadeAtlas(atlas.palette, seed += 17, sides[atlas.file]), 24);
+    }
 }
 
 void GenerateScenery(const std::string& datasetDir) {

@@ -90,7 +90,9 @@ void WriteWall(const std::string& path) {
             const float x0 = -4.65f + 9.3f * i / bays, x1 = -4.65f + 9.3f * (i + 1) / bays;
             mesh.AddBox({x0, -0.25f, 0}, {x1, 0.25f, 1.8f}, Stone(), Stone());
         }
-        if (lod == 2) continue;
+        // The cap and the pillars stand out by a few centimetres: beyond 130 m, less
+        // than a pixel, while the town's edge wall lines every view out of town.
+        if (lod != 0) continue;
         mesh.AddBox({-4.65f, -0.32f, 1.8f}, {4.65f, 0.32f, 1.9f}, Stone(), Stone());
         for (float x : {-5.0f, 4.3f}) mesh.AddBox({x, -0.35f, 0}, {x + 0.7f, 0.35f, 2.1f}, Stone(), Stone());
     }
@@ -113,14 +115,15 @@ void WriteFence(const std::string& path) {
     ModelFile model = FurnitureModel(-5.0f, 5.0f, -0.1f, 0.1f);
     for (int lod = 0; lod < 3; ++lod) {
         Mesh mesh(model.levels[lod]);
-        if (lod == 2) {
+        // Beyond 130 m the posts are thinner than a pixel: the fence is one slab.
+        if (lod != 0) {
             mesh.AddBox({-5.0f, -0.05f, 0.0f}, {5.0f, 0.05f, 1.1f}, Planks(), Planks());
             continue;
         }
         for (float x : {-5.0f, 0.0f, 5.0f}) mesh.AddBox({x - 0.07f, -0.07f, 0}, {x + 0.07f, 0.07f, 1.25f}, Planks(), Planks());
         // The pickets are painted on the board: the game draws without alpha test, so
         // gaps between them could not be see-through anyway.
-        AddFenceBoard(mesh, lod == 0 ? 4 : 1);
+        AddFenceBoard(mesh, 4);
     }
     WriteModel(path, model);
 }

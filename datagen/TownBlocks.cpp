@@ -125,8 +125,10 @@ struct BlockLayout {
 void LayOutBlock(BlockLayout& block, BlockStyle style) {
     switch (style) {
     case BlockStyle::OldTown:
-        block.FillSides({"namas2", "namas3", "parduotuve", "namas2", "namas3"}, 0.5, 8.0, 18.0, false);
-        block.ScatterTrees(3, {"medis1", "berzas"});
+        // Gardens between the houses: a street of them every few metres is more than the
+        // budget allows in the old town's crowded views.
+        block.FillSides({"namas2", "namas3", "parduotuve", "namas2", "namas3"}, 0.5, 11.0, 22.0, false);
+        block.ScatterTrees(4, {"medis1", "berzas"});
         break;
     case BlockStyle::Houses:
         block.FillSides({"namas1", "namas3", "namas1", "namas2"}, 5.0, 18.0, 34.0, true);

@@ -71,9 +71,10 @@ void WriteLeafyTree(const std::string& path) {
         else if (lod == 2) AddTrunk(mesh, 0.25f, 7.0f, 3, Bark());
         else mesh.AddFrustum({0, 0, 0}, 0.25f, 0.15f, 3.6f, 4, Bark());
         mesh.AddEllipsoid({0, 0, 5.3f}, {2.7f, 2.6f, 2.4f}, segments[lod], rings[lod], Leaves());
-        if (lod == 2) continue;
+        // The lumps that make the crown uneven are worth their faces only near by.
+        if (lod != 0) continue;
         mesh.AddEllipsoid({1.1f, 0.6f, 4.3f}, {1.8f, 1.7f, 1.5f}, segments[lod] - 2, rings[lod] - 1, Leaves());
-        if (lod == 0) mesh.AddEllipsoid({-1.0f, -0.6f, 6.4f}, {1.6f, 1.6f, 1.4f}, 5, 3, Leaves());
+        mesh.AddEllipsoid({-1.0f, -0.6f, 6.4f}, {1.6f, 1.6f, 1.4f}, 5, 3, Leaves());
     }
     WriteModel(path, model);
 }

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <dirent.h>
 #include <map>
 #include <memory>
@@ -413,7 +415,10 @@ TEST_F(TownRules, VisibleSceneStaysWithinTheTriangleBudget) {
     // the best preset's levels of detail (130 m and 300 m from the player).
     const Outline& car = parkedCar;
     int worst = 0;
+    std::string worstParts; // what the worst view is made of, for the report below
     for (uint32_t r = 0; r < map->roadCount; ++r) {
+        // Per kind of thing: how many at each level and their triangles.
+        std::map<std::string, std::array<int, 4>> parts;
         const float px = map->roads[r].x2, py = map->roads[r].y2;
         const float lx = px + DirX(map->roads[r].heading) * 200, ly = py + DirY(map->roads[r].heading) * 200;
         const int col = int((lx + 2000) / 250), row = int((ly + 2000) / 250);
@@ -423,18 +428,43 @@ TEST_F(TownRules, VisibleSceneStaysWithinTheTriangleBudget) {
                 if (rr < 0 || cc < 0 || rr > 15 || cc > 15) continue;
                 const int c = rr * 16 + cc;
                 total += int(map->cellTriangleCount[c]);
+                parts["ground"][3] += int(map->cellTriangleCount[c]);
+                const auto count = [&](const std::string& kind, int level, int triangles) {
+                    parts[kind][level] += 1;
+                    parts[kind][3] += triangles;
+                    total += triangles;
+                };
                 const auto level = [&](float x, float y) {
                     const float d2 = DistanceSq2D(px, py, x, y);
                     return d2 < 16900 ? 0 : d2 < 90000 ? 1 : 2;
                 };
-                for (uint32_t i = map->cellFirstObject[c]; i < map->cellFirstObject[c] + map->cellObjectCount[c]; ++i)
-                    total += types[map->typeNames[map->objects[i].type]].triangles[level(map->objects[i].x, map->objects[i].y)];
-                for (uint32_t i = map->cellFirstParked[c]; i < map->cellFirstParked[c] + map->cellParkedCount[c]; ++i)
-                    total += car.triangles[level(map->parkedCars[i].x, map->parkedCars[i].y)];
+                for (uint32_t i = map->cellFirstObject[c]; i < map->cellFirstObject[c] + map->cellObjectCount[c]; ++i) {
+                    const std::string& name = map->typeNames[map->objects[i].type];
+                    const int l = level(map->objects[i].x, map->objects[i].y);
+                    count(name, l, types[name].triangles[l]);
+                }
+                for (uint32_t i = map->cellFirstParked[c]; i < map->cellFirstParked[c] + map->cellParkedCount[c]; ++i) {
+                    const int l = level(map->parkedCars[i].x, map->parkedCars[i].y);
+                    count("parked car", l, car.triangles[l]);
+                }
             }
-        worst = std::max(worst, total);
+        if (total > worst) {
+            worst = total;
+            worstParts = "from the end of road " + std::to_string(r) + " (" + std::to_string(int(px)) + ", " +
+                         std::to_string(int(py)) + "): " + std::to_string(total) + " triangles\n";
+            for (const auto& [kind, n] : parts) {
+                const auto each = [&](int l) {
+                    const Outline& o = kind == "parked car" ? car : types[kind];
+                    return std::to_string(n[l]) + " x " + std::to_string(o.triangles[l]);
+                };
+                worstParts += "  " + kind + ": ";
+                if (kind != "ground") worstParts += each(0) + " near, " + each(1) + " middle, " + each(2) + " far, ";
+                worstParts += std::to_string(n[3]) + " triangles\n";
+            }
+        }
     }
     RecordProperty("worstVisibleTriangles", worst);
+    std::printf("worst view %s", worstParts.c_str());
     // The traffic and the player's car need the rest of the scene's 30 000.
     EXPECT_LE(worst, 22000);
 }
