@@ -52,8 +52,10 @@ TEST_P(LanguageTextTest, ReadsWholeAndFitsItsScreen) {
     block.Clear();
 }
 
-TEST_P(LanguageTextTest, HelpNamesEveryControlKey) {
-    if (GetParam().file.rfind("pagalba_", 0) != 0) GTEST_SKIP() << "about text";
+// The help texts, each of which must name every control.
+class HelpTextTest : public LanguageTextTest {};
+
+TEST_P(HelpTextTest, NamesEveryControlKey) {
     std::ifstream stream(Path(), std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
     for (const char* key : {"W ", "S ", "A ", "D ", "Ctrl", "Page Up", "Page Down", "Tab", "Enter", "Shift",
@@ -61,13 +63,15 @@ TEST_P(LanguageTextTest, HelpNamesEveryControlKey) {
         EXPECT_NE(text.find(key), std::string::npos) << GetParam().file << ": " << key;
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, LanguageTextTest,
-                         ::testing::Values(TextCase{"pagalba_LT.txt", 17, true}, TextCase{"pagalba_LV.txt", 17, true},
-                                           TextCase{"pagalba_EN.txt", 17, false}, TextCase{"apie_LT.txt", 32, true},
-                                           TextCase{"apie_LV.txt", 32, true}, TextCase{"apie_EN.txt", 32, false}),
-                         [](const ::testing::TestParamInfo<TextCase>& info) {
-                             std::string name = info.param.file.substr(0, info.param.file.size() - 4);
-                             return name;
-                         });
+const TextCase helpTexts[] = {{"pagalba_LT.txt", 17, true}, {"pagalba_LV.txt", 17, true}, {"pagalba_EN.txt", 17, false}};
+const TextCase aboutTexts[] = {{"apie_LT.txt", 32, true}, {"apie_LV.txt", 32, true}, {"apie_EN.txt", 32, false}};
+
+std::string TextName(const ::testing::TestParamInfo<TextCase>& info) {
+    return info.param.file.substr(0, info.param.file.size() - 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Help, LanguageTextTest, ::testing::ValuesIn(helpTexts), TextName);
+INSTANTIATE_TEST_SUITE_P(About, LanguageTextTest, ::testing::ValuesIn(aboutTexts), TextName);
+INSTANTIATE_TEST_SUITE_P(Help, HelpTextTest, ::testing::ValuesIn(helpTexts), TextName);
 
 } // namespace
