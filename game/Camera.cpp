@@ -4,15 +4,16 @@
 
 #include "engine/GameValues.h"
 #include "game/CameraValues.h"
+#include "game/MapMesh.h"
 
 namespace {
 
 const double degreesPerRadian = 57.29577951308232;
 const float lookAheadDistance = 200.0f;
-const float townEdge = 2000.0f;
+const float townEdge = KMapMesh::mapEdge;
 const float insideEdge = 1999.9f;
-const int gridSize = 16;
-const float cellSize = 250.0f;
+const int gridSize = KMapMesh::gridSize;
+const float cellSize = KMapMesh::cellSize;
 
 void Copy3(float* to, const float* from) {
     for (int a = 0; a < 3; ++a) to[a] = from[a];

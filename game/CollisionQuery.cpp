@@ -14,10 +14,10 @@ float wallAngle = 0.0f;
 namespace {
 
 const double degreesPerRadian = 57.29577951308232;
-const float townEdge = 2000.0f;
-const float cellSize = 250.0f;
+const float townEdge = KMapMesh::mapEdge;
+const float cellSize = KMapMesh::cellSize;
 const float halfCell = 125.0f;
-const int gridSize = 16;
+const int gridSize = KMapMesh::gridSize;
 const float behindPlayer = 120.0f;
 
 float ModelRadius(int32_t index) {

@@ -63,8 +63,8 @@ void RunningSums(const uint32_t* counts, uint32_t* firsts, uint32_t n) {
 KMapMesh::KMapMesh() { std::memset(static_cast<void*>(this), 0, sizeof(KMapMesh)); }
 
 int KMapMesh::CellOf(float x, float y) {
-    const float column = (x + 2000.0f) / 250.0f;
-    const float row = (y + 2000.0f) / 250.0f;
+    const float column = (x + mapEdge) / cellSize;
+    const float row = (y + mapEdge) / cellSize;
     // Written so that NaN fails too.
     if (!(column >= 0.0f && column < gridSize && row >= 0.0f && row < gridSize)) return -1;
     return static_cast<int>(static_cast<unsigned>(row)) * gridSize + static_cast<int>(static_cast<unsigned>(column));

@@ -10,7 +10,10 @@
 
 class KMapMesh {
 public:
+    // The town is a square of 16 x 16 cells of 250 m around the origin.
     static const int gridSize = 16;
+    static constexpr float mapEdge = 2000.0f;
+    static constexpr float cellSize = 250.0f;
     static const int cellCount = gridSize * gridSize;
     static const int typeCapacity = 256;
     static const int textureCapacity = 128;
