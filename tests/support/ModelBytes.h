@@ -2,6 +2,8 @@
 // broken files they need.
 #pragma once
 
+#include <algorithm>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -16,8 +18,9 @@ struct ModelBytes {
         ModelBytes m;
         m.Byte(0xAE).Byte(7).Byte(outlines).Byte(helpers).Float(2.5f);
         for (int l = 0; l < 3; ++l) m.Int(3).Int(1);
+        // A name as long as the slot fills it without a NUL, as a bad file would.
         char name[32] = {};
-        std::strncpy(name, texture, sizeof name);
+        std::memcpy(name, texture, std::min(std::strlen(texture), sizeof name));
         m.Raw(name, 32);
         m.Float(-1).Float(1).Float(2).Float(-2); // x0, x1, y1, y0
         for (int i = 0; i < outlines; ++i) m.Float(static_cast<float>(i)).Float(static_cast<float>(-i));

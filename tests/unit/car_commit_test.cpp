@@ -72,7 +72,9 @@ TEST_F(CarCommitTest, DamageGrowsWithTheSquareOfTheSpeed) {
         f.car.OnCollision(nullptr);
         EXPECT_NEAR(f.car.life, c.lifeAfter, 1e-4f) << c.life << " " << c.speed;
         EXPECT_EQ(f.car.engineOn, !c.wrecked);
-        if (c.wrecked) EXPECT_EQ(f.car.rpm, 0.0f);
+        if (c.wrecked) {
+            EXPECT_EQ(f.car.rpm, 0.0f);
+        }
     }
 }
 
