@@ -19,6 +19,7 @@ void KCarDescList::LoadFolder(const char* folder) {
         if (WarnWhenFull()) break;
         LoadFile(path);
     }
+    files.Clear();
     // Traffic and parked cars draw from the other descriptions; without one there are
     // none to draw, which is said once here rather than at every car.
     if (!HasTrafficDesc()) ShowWarning("Nerasta automobiliu aprasymu eismui (kitu nei \"%s\")", playerCarName);

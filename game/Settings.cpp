@@ -25,6 +25,8 @@ KSettings::KSettings()
 KSettings::~KSettings() {
     delete[] gameDir;
     gameDir = nullptr;
+    delete[] gpuStr;
+    gpuStr = nullptr;
 }
 
 void ApplyQualityPresets() {

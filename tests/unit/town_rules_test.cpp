@@ -41,7 +41,9 @@ Outline ReadOutline(const std::string& path) {
     for (int k = 0; k < model.outlineCount; ++k) o.points.push_back({model.outline[k][0], model.outline[k][1]});
     o.radius = model.radius;
     for (int l = 0; l < KModel::levelCount; ++l) o.triangles[l] = levels.triangleCount[l];
-    model.Destroy();
+    // Read without display lists, so the arrays are released here rather than by Destroy.
+    delete[] model.outline;
+    delete[] model.helpers;
     return o;
 }
 
@@ -129,6 +131,7 @@ protected:
     }
 
     static void TearDownTestSuite() {
+        map->Free(); // records release their arrays only through Free
         delete map;
         map = nullptr;
     }
