@@ -1,10 +1,8 @@
 // Every long-lived object of the game, defined in one place so that they are built in
-// this order before the program starts (and destroyed in the reverse order). The
-// managers of textures, models, sound, music, particles, the font, the map, the cars,
-// the camera, the missions and the screens take their places in this order as they are
-// built: mouse, timer, font, soundSystem, music, textures, particleTypes, models,
-// carDescs, gameMap, traffic, playerCar, collisionQuery, camera, settings,
-// missionList, gui, game.
+// this order before the program starts (and destroyed in the reverse order): mouse,
+// timer, font, soundSystem, music, textures, particleTypes, models, carDescs, gameMap,
+// traffic, playerCar, collisionQuery, camera, settings, missionList, gui, game. The
+// traffic pool, the missions and the screens take their places as they are built.
 #include "engine/Font.h"
 #include "engine/ModelList.h"
 #include "engine/Music.h"
