@@ -61,18 +61,22 @@ protected:
     TinyTown town;
     std::vector<KEdge> wall;
     CarFixture f;
+
+    // Into the wall at 15 m/s in second gear with the gas held, until the first hit.
+    void HitTheWall() {
+        f.Place(10.0f, 10.0f, -33.0f);
+        f.car.gear = 2;
+        f.car.speed = f.car.wheelSpeed = 15.0f;
+        f.car.rpm = 15.0f * f.desc.maxRpm / f.desc.gearMax[2];
+        f.car.gas = true;
+        for (int frames = 0; f.car.life == 100.0f && frames < 60; ++frames) Frame();
+    }
 };
 
 // Into the wall at 15 m/s, 57 degrees off its line (the facing makes 33 degrees with the
 // wall's normal), with the gas held until the hit; then the brake for a second.
 TEST_F(CarWallContactTest, AnAngledHitIsNotUndoneByTheNextStep) {
-    f.Place(10.0f, 10.0f, -33.0f);
-    f.car.gear = 2;
-    f.car.speed = f.car.wheelSpeed = 15.0f;
-    f.car.rpm = 15.0f * f.desc.maxRpm / f.desc.gearMax[2];
-    f.car.gas = true;
-    int frames = 0;
-    while (f.car.life == 100.0f && frames < 60) Frame(), ++frames;
+    HitTheWall();
     ASSERT_LT(f.car.life, 100.0f) << "the wall was reached";
     const float afterHit = f.car.life;
     EXPECT_LT(f.car.speed, 15.0f * 34 / 90 + 0.5f) << "the hit cost 56 to 57 ninetieths of the speed";
@@ -92,13 +96,7 @@ TEST_F(CarWallContactTest, AnAngledHitIsNotUndoneByTheNextStep) {
 
 // Once at rest after the hit, reverse can be chosen and takes the car away from the wall.
 TEST_F(CarWallContactTest, AfterAnAngledHitTheCarBacksAway) {
-    f.Place(10.0f, 10.0f, -33.0f);
-    f.car.gear = 2;
-    f.car.speed = f.car.wheelSpeed = 15.0f;
-    f.car.rpm = 15.0f * f.desc.maxRpm / f.desc.gearMax[2];
-    f.car.gas = true;
-    int frames = 0;
-    while (f.car.life == 100.0f && frames < 60) Frame(), ++frames;
+    HitTheWall();
     ASSERT_LT(f.car.life, 100.0f) << "the wall was reached";
     f.car.gas = false;
     f.car.brake = true;
