@@ -4,6 +4,7 @@
 #include <new>
 
 #include "engine/Boxes.h"
+#include "engine/Draw.h"
 #include "engine/GameValues.h"
 #include "platform/random.h"
 
@@ -82,16 +83,7 @@ void KParticleEmitter::SpaceStreamSpawns() {
 void KParticleEmitter::BuildQuadList() {
     quadList = glGenLists(1);
     glNewList(quadList, GL_COMPILE);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0.0f, 0.0f);
-    glVertex3f(-size, -size, 0.0f);
-    glTexCoord2f(1.0f, 0.0f);
-    glVertex3f(size, -size, 0.0f);
-    glTexCoord2f(1.0f, 1.0f);
-    glVertex3f(size, size, 0.0f);
-    glTexCoord2f(0.0f, 1.0f);
-    glVertex3f(-size, size, 0.0f);
-    glEnd();
+    DrawSquare(2.0f * size); // a textured quad of half-side size around the particle
     glEndList();
 }
 
