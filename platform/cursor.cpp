@@ -1,4 +1,4 @@
-// The system cursor: its visibility counter and its screen position, on SDL2.
+// The system cursor's screen position, on SDL2, or the hooks tests put in its place.
 #include <SDL.h>
 
 #include "platform/messages.h"
@@ -6,23 +6,9 @@
 
 namespace {
 
-int cursorDisplayCount = 0;
 CursorHooks cursorHooks{};
 
 }  // namespace
-
-// The counter may change before SDL's video starts; EnsureVideo applies it then.
-void ApplyCursorVisibility() {
-    if (SDL_WasInit(SDL_INIT_VIDEO)) {
-        SDL_ShowCursor(cursorDisplayCount >= 0 ? SDL_ENABLE : SDL_DISABLE);
-    }
-}
-
-int ShowCursor(BOOL show) {
-    cursorDisplayCount += show ? 1 : -1;
-    ApplyCursorVisibility();
-    return cursorDisplayCount;
-}
 
 BOOL GetCursorPos(POINT* point) {
     if (!point) {

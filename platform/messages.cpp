@@ -1,15 +1,13 @@
-// Window classes, windows and the message queue, on SDL2.
+// Window classes, window creation, showing and focus, and the message functions, on
+// SDL2. The records of the windows and the queue itself live in window_list.cpp.
 #include "platform/messages.h"
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/window_record.h"
 
@@ -22,10 +20,6 @@ struct WindowClass {
 
 std::map<std::string, WindowClass> windowClasses;
 WORD nextClassAtom = 0xC000;
-std::vector<std::unique_ptr<WindowRecord>> windows;
-std::deque<MSG> messageQueue;
-HWND focusWindow = nullptr;
-
 // Only their addresses matter: stable non-null handles.
 char programModule;
 char systemIcon;
@@ -52,105 +46,7 @@ LRESULT SendToWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return record->procedure(window, message, wParam, lParam);
 }
 
-void ForgetQueuedMessagesOf(HWND window) {
-    messageQueue.erase(std::remove_if(messageQueue.begin(), messageQueue.end(),
-                                      [window](const MSG& msg) { return msg.hwnd == window; }),
-                       messageQueue.end());
-}
-
-bool MatchesFilter(const MSG& msg, HWND window, UINT filterMin, UINT filterMax) {
-    if (window && msg.hwnd != window) {
-        return false;
-    }
-    if ((filterMin == 0 && filterMax == 0) || msg.message == WM_QUIT) {
-        return true;
-    }
-    return msg.message >= filterMin && msg.message <= filterMax;
-}
-
-std::deque<MSG>::iterator FindQueuedMessage(HWND window, UINT filterMin, UINT filterMax) {
-    return std::find_if(messageQueue.begin(), messageQueue.end(), [&](const MSG& msg) {
-        return MatchesFilter(msg, window, filterMin, filterMax);
-    });
-}
-
 }  // namespace
-
-void QueueMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    MSG msg{};
-    msg.hwnd = window;
-    msg.message = message;
-    msg.wParam = wParam;
-    msg.lParam = lParam;
-    msg.time = SDL_GetTicks();
-    messageQueue.push_back(msg);
-}
-
-HWND WindowOfSdlId(Uint32 id) {
-    for (const auto& record : windows) {
-        if (SDL_GetWindowID(record->sdlWindow) == id) {
-            return record.get();
-        }
-    }
-    return nullptr;
-}
-
-HWND WindowForUnaddressedEvents() {
-    if (FindLiveWindow(focusWindow)) {
-        return focusWindow;
-    }
-    return windows.empty() ? nullptr : windows.front().get();
-}
-
-void NoteFocusChange(HWND window, bool gained) {
-    if (gained) {
-        focusWindow = window;
-    } else if (focusWindow == window) {
-        focusWindow = nullptr;
-    }
-}
-
-bool EnsureVideo() {
-    if (SDL_WasInit(SDL_INIT_VIDEO)) {
-        return true;
-    }
-    // SDL keeps the screen saver off by default, which the game wants.
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "SDL video could not start: %s\n", SDL_GetError());
-        return false;
-    }
-    ApplyCursorVisibility();
-    return true;
-}
-
-WindowRecord* FindLiveWindow(HWND window) {
-    if (!window) {
-        return nullptr;
-    }
-    for (const auto& record : windows) {
-        if (record.get() == window) {
-            return record.get();
-        }
-    }
-    return nullptr;
-}
-
-WindowRecord* FindWindowOfDc(HDC dc) {
-    if (!dc) {
-        return nullptr;
-    }
-    for (const auto& record : windows) {
-        if (&record->dc == dc) {
-            return record.get();
-        }
-    }
-    return nullptr;
-}
-
-SDL_Window* SdlWindowOf(HWND window) {
-    WindowRecord* record = FindLiveWindow(window);
-    return record ? record->sdlWindow : nullptr;
-}
 
 SDL_Window* MakeSdlWindow(const WindowRecord& record) {
     Uint32 flags = SDL_WINDOW_OPENGL | (record.shown ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
@@ -167,15 +63,6 @@ SDL_Window* MakeSdlWindow(const WindowRecord& record) {
         return nullptr;
     }
     return window;
-}
-
-void LeaveFullScreenWindows() {
-    for (const auto& record : windows) {
-        if (record->fullScreen) {
-            SDL_SetWindowFullscreen(record->sdlWindow, 0);
-            record->fullScreen = false;
-        }
-    }
 }
 
 HMODULE GetModuleHandleA(LPCSTR moduleName) {
@@ -237,24 +124,14 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
         std::fprintf(stderr, "SDL window could not be made: %s\n", SDL_GetError());
         return nullptr;
     }
-    HWND window = record.get();
-    windows.push_back(std::move(record));
+    HWND window = AddWindow(std::move(record));
     SendToWindow(window, WM_CREATE, 0, 0);
     // The window procedure may have destroyed the window already.
     return FindLiveWindow(window);
 }
 
 BOOL DestroyWindow(HWND window) {
-    auto found = std::find_if(windows.begin(), windows.end(),
-                              [window](const std::unique_ptr<WindowRecord>& record) { return record.get() == window; });
-    if (found == windows.end()) {
-        return FALSE;
-    }
-    SDL_DestroyWindow((*found)->sdlWindow);
-    windows.erase(found);
-    ForgetQueuedMessagesOf(window);
-    NoteFocusChange(window, false);
-    return TRUE;
+    return RemoveWindow(window) ? TRUE : FALSE;
 }
 
 BOOL ShowWindow(HWND window, int command) {
@@ -292,7 +169,7 @@ HWND SetFocus(HWND window) {
     if (!record) {
         return nullptr;
     }
-    HWND previous = FindLiveWindow(focusWindow);
+    HWND previous = FocusWindow();
     // X refuses the focus for a window that is not shown; the message still follows.
     SDL_SetWindowInputFocus(record->sdlWindow);
     NoteFocusChange(window, true);
@@ -304,19 +181,12 @@ BOOL PeekMessageA(MSG* msg, HWND window, UINT filterMin, UINT filterMax, UINT re
     if (!msg) {
         return FALSE;
     }
-    auto found = FindQueuedMessage(window, filterMin, filterMax);
-    if (found == messageQueue.end()) {
-        TranslateWaitingSdlEvents();
-        found = FindQueuedMessage(window, filterMin, filterMax);
+    bool remove = (removeMessage & PM_REMOVE) != 0;
+    if (TakeQueuedMessage(msg, window, filterMin, filterMax, remove)) {
+        return TRUE;
     }
-    if (found == messageQueue.end()) {
-        return FALSE;
-    }
-    *msg = *found;
-    if (removeMessage & PM_REMOVE) {
-        messageQueue.erase(found);
-    }
-    return TRUE;
+    TranslateWaitingSdlEvents();
+    return TakeQueuedMessage(msg, window, filterMin, filterMax, remove) ? TRUE : FALSE;
 }
 
 BOOL TranslateMessage(const MSG* msg) {

@@ -1,10 +1,14 @@
 // The records behind HWND and HDC, shared by the window, display and GL context code
-// of the platform layer. The game never includes this; tests may, to reach the SDL
+// of the platform layer, and the calls between its files. The sections below are in
+// layer order: a file calls only the files of the sections above its own (and the GL
+// context, font and cursor files, which offer nothing here, call any of them), so no
+// two files call each other. The game never includes this; tests may, to reach the SDL
 // window under a handle.
 #pragma once
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 
 #include "platform/glcontext.h"
@@ -50,34 +54,44 @@ struct WindowRecord {
     DeviceContextRecord dc;
 };
 
+// video.cpp
 // Starts SDL's video subsystem the first time it is needed.
 bool EnsureVideo();
+// Shows or hides SDL's cursor as the ShowCursor counter says.
+void ApplyCursorVisibility();
 
+// window_list.cpp
+// Takes over a new window's record; its address is the window's handle.
+HWND AddWindow(std::unique_ptr<WindowRecord> record);
+// Destroys the SDL window, forgets the record, its queued messages and its focus.
+bool RemoveWindow(HWND window);
 // The record of a window that exists, or null (never dereferences an unknown handle).
 WindowRecord* FindLiveWindow(HWND window);
 // The window whose own device context this is, or null.
 WindowRecord* FindWindowOfDc(HDC dc);
 SDL_Window* SdlWindowOf(HWND window);
-
-// A new SDL window from the record's title, position, size, full-screen mode and shown
-// state, with the GL attributes that are set now. Null when SDL cannot make one.
-SDL_Window* MakeSdlWindow(const WindowRecord& record);
-
-// The message queue, for the SDL event translation.
-void QueueMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // The window with that SDL id, or null when it is gone.
 HWND WindowOfSdlId(Uint32 id);
+// The window that has the focus, or null.
+HWND FocusWindow();
 // Where an event that names no window goes: the focus window, else the oldest one.
 HWND WindowForUnaddressedEvents();
 void NoteFocusChange(HWND window, bool gained);
+// Every full-screen window goes back to windowed (the desktop mode).
+void LeaveFullScreenWindows();
+void QueueMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// The first queued message for that window and filter (as PeekMessageA filters), if any.
+bool TakeQueuedMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax, bool remove);
+
+// sdl_events.cpp
 // Turns the SDL events waiting now into queued messages; never waits.
 void TranslateWaitingSdlEvents();
 
-// Shows or hides SDL's cursor as the ShowCursor counter says.
-void ApplyCursorVisibility();
-
-// Every full-screen window goes back to windowed (the desktop mode).
-void LeaveFullScreenWindows();
-
+// display.cpp
 // The display and SDL mode a successful ChangeDisplaySettingsExA left pending.
 bool GetPendingSdlMode(int* display, SDL_DisplayMode* mode);
+
+// messages.cpp
+// A new SDL window from the record's title, position, size, full-screen mode and shown
+// state, with the GL attributes that are set now. Null when SDL cannot make one.
+SDL_Window* MakeSdlWindow(const WindowRecord& record);

@@ -8,8 +8,8 @@
 #include <sys/stat.h>
 
 #include "engine/Geometry.h"
-#include "game/Car.h"
-#include "game/Map.h"
+#include "game/car/Car.h"
+#include "game/town/Map.h"
 #include "support/BoxRecorder.h"
 #include "support/ScriptedDriver.h"
 

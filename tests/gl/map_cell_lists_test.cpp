@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/ModelList.h"
-#include "game/CarDescList.h"
-#include "game/Map.h"
+#include "game/cardesc/CarDescList.h"
+#include "game/town/Map.h"
 #include "support/BoxRecorder.h"
 #include "support/GlContext.h"
 #include "support/MapFixture.h"

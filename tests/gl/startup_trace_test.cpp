@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/SoundSystem.h"
-#include "game/Game.h"
-#include "game/Settings.h"
-#include "game/Window.h"
+#include "game/app/Game.h"
+#include "game/shared/Settings.h"
+#include "game/app/Window.h"
 #include "support/BoxRecorder.h"
 #include "support/GameState.h"
 #include "support/TempFolder.h"

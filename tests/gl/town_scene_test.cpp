@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "game/Frame.h"
-#include "game/Lighting.h"
-#include "game/Screens.h"
-#include "game/Settings.h"
+#include "game/app/Frame.h"
+#include "game/town/Lighting.h"
+#include "game/app/Screens.h"
+#include "game/shared/Settings.h"
 #include "support/BoxRecorder.h"
 #include "support/GameDataSet.h"
 #include "support/GlContext.h"

@@ -9,8 +9,8 @@
 
 #include "engine/GameValues.h"
 #include "engine/Model.h"
-#include "game/Car.h"
-#include "game/CarDesc.h"
+#include "game/car/Car.h"
+#include "game/cardesc/CarDesc.h"
 
 struct CarFixture {
     KCarDesc desc{};

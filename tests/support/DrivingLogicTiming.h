@@ -9,10 +9,10 @@
 #include "engine/GameValues.h"
 #include "engine/ParticleTypeList.h"
 #include "engine/Timer.h"
-#include "game/Camera.h"
-#include "game/Car.h"
-#include "game/CarDescList.h"
-#include "game/Frame.h"
+#include "game/car/Camera.h"
+#include "game/car/Car.h"
+#include "game/cardesc/CarDescList.h"
+#include "game/app/Frame.h"
 #include "support/GameDataSet.h"
 
 // Mean milliseconds of one driving-logic step over the given number of steps.

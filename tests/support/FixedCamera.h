@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "engine/GameValues.h"
-#include "game/CameraValues.h"
-#include "game/Map.h"
+#include "game/shared/CameraValues.h"
+#include "game/town/Map.h"
 
 inline float ClampToTown(float v) {
     if (v < -2000.0f) return -1999.9f;

@@ -9,10 +9,10 @@
 #include "engine/GameValues.h"
 #include "engine/ModelList.h"
 #include "engine/TextureManager.h"
-#include "game/CarDescList.h"
-#include "game/Map.h"
-#include "game/Settings.h"
-#include "game/Window.h"
+#include "game/cardesc/CarDescList.h"
+#include "game/town/Map.h"
+#include "game/shared/Settings.h"
+#include "game/app/Window.h"
 
 inline std::string GameDataFolder() { return std::string(FELMORA_OUTPUT_DIR) + "/duomenys/"; }
 

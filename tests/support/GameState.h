@@ -8,14 +8,14 @@
 #include "engine/GameValues.h"
 #include "engine/Mouse.h"
 #include "engine/Timer.h"
-#include "game/Frame.h"
-#include "game/Camera.h"
-#include "game/Car.h"
-#include "game/Game.h"
-#include "game/KeyHandlers.h"
-#include "game/Keys.h"
-#include "game/Settings.h"
-#include "game/Window.h"
+#include "game/app/Frame.h"
+#include "game/car/Camera.h"
+#include "game/car/Car.h"
+#include "game/app/Game.h"
+#include "game/app/KeyHandlers.h"
+#include "game/app/Keys.h"
+#include "game/shared/Settings.h"
+#include "game/app/Window.h"
 
 inline void ResetGameGlobals() {
     settings.~KSettings();

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "game/CameraValues.h"
-#include "game/Map.h"
+#include "game/shared/CameraValues.h"
+#include "game/town/Map.h"
 #include "support/FixedCamera.h"
 
 struct RoadView {

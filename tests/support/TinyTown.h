@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/ModelList.h"
-#include "game/CameraValues.h"
-#include "game/CarDesc.h"
-#include "game/Map.h"
-#include "game/Settings.h"
+#include "game/shared/CameraValues.h"
+#include "game/cardesc/CarDesc.h"
+#include "game/town/Map.h"
+#include "game/shared/Settings.h"
 
 class TinyTown {
 public:

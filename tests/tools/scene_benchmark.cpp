@@ -15,10 +15,10 @@
 #include <functional>
 #include <vector>
 
-#include "game/Frame.h"
-#include "game/Lighting.h"
-#include "game/Screens.h"
-#include "game/Settings.h"
+#include "game/app/Frame.h"
+#include "game/town/Lighting.h"
+#include "game/app/Screens.h"
+#include "game/shared/Settings.h"
 #include "support/BoxRecorder.h"
 #include "support/DrivingLogicTiming.h"
 #include "support/GameDataSet.h"

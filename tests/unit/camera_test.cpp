@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/GameValues.h"
-#include "game/Camera.h"
-#include "game/CameraValues.h"
+#include "game/car/Camera.h"
+#include "game/shared/CameraValues.h"
 #include "support/BoxRecorder.h"
 #include "support/GameState.h"
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "game/CameraValues.h"
-#include "game/Car.h"
-#include "game/CollisionQuery.h"
-#include "game/HudValues.h"
+#include "game/shared/CameraValues.h"
+#include "game/car/Car.h"
+#include "game/car/CollisionQuery.h"
+#include "game/shared/HudValues.h"
 #include "support/BoxRecorder.h"
 #include "support/CarFixture.h"
 #include "support/GameState.h"

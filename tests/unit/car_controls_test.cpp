@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/Road.h"
-#include "game/Car.h"
-#include "game/Map.h"
+#include "game/car/Car.h"
+#include "game/town/Map.h"
 #include "support/BoxRecorder.h"
 #include "support/CarFixture.h"
 #include "support/GameState.h"

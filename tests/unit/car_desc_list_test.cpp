@@ -9,7 +9,7 @@
 
 #include "engine/ModelList.h"
 #include "engine/TextureManager.h"
-#include "game/CarDescList.h"
+#include "game/cardesc/CarDescList.h"
 #include "platform/random.h"
 #include "support/BoxRecorder.h"
 #include "support/TempFolder.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/GameValues.h"
-#include "game/Car.h"
-#include "game/CollisionQuery.h"
+#include "game/car/Car.h"
+#include "game/car/CollisionQuery.h"
 #include "support/BoxRecorder.h"
 #include "support/CarFixture.h"
 #include "support/GameState.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/ModelList.h"
-#include "game/Car.h"
-#include "game/CollisionQuery.h"
-#include "game/Map.h"
+#include "game/car/Car.h"
+#include "game/car/CollisionQuery.h"
+#include "game/town/Map.h"
 #include "support/BoxRecorder.h"
 #include "support/CarFixture.h"
 #include "support/GameState.h"

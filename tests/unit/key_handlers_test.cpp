@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Mouse.h"
-#include "game/Frame.h"
-#include "game/KeyHandlers.h"
-#include "game/Keys.h"
+#include "game/app/Frame.h"
+#include "game/app/KeyHandlers.h"
+#include "game/app/Keys.h"
 #include "platform/messages.h"
 #include "support/BoxRecorder.h"
 #include "support/GameState.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/CameraValues.h"
-#include "game/Map.h"
+#include "game/shared/CameraValues.h"
+#include "game/town/Map.h"
 #include "support/BoxRecorder.h"
 #include "support/GlRecorder.h"
 #include "support/TinyTown.h"

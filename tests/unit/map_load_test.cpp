@@ -14,8 +14,8 @@
 
 #include "engine/ModelList.h"
 #include "engine/TextureManager.h"
-#include "game/CarDescList.h"
-#include "game/Map.h"
+#include "game/cardesc/CarDescList.h"
+#include "game/town/Map.h"
 #include "platform/random.h"
 #include "support/BoxRecorder.h"
 #include "support/MapFixture.h"

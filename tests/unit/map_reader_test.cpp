@@ -8,7 +8,7 @@
 #include <string>
 
 #include "datagen/MapFile.h"
-#include "game/MapMesh.h"
+#include "game/town/MapMesh.h"
 #include "support/MapFixture.h"
 #include "support/TempFolder.h"
 

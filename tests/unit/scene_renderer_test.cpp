@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "engine/GameValues.h"
-#include "game/CameraValues.h"
-#include "game/Frame.h"
-#include "game/Lighting.h"
-#include "game/Map.h"
-#include "game/Screens.h"
-#include "game/Settings.h"
+#include "game/shared/CameraValues.h"
+#include "game/app/Frame.h"
+#include "game/town/Lighting.h"
+#include "game/town/Map.h"
+#include "game/app/Screens.h"
+#include "game/shared/Settings.h"
 #include "support/BoxRecorder.h"
 #include "support/GlRecorder.h"
 #include "support/TinyTown.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/GameValues.h"
-#include "game/Settings.h"
+#include "game/shared/Settings.h"
 #include "support/GameState.h"
 
 namespace {

@@ -19,7 +19,7 @@
 
 #include "engine/Geometry.h"
 #include "engine/ModelFile.h"
-#include "game/MapMesh.h"
+#include "game/town/MapMesh.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/Timer.h"
-#include "game/Settings.h"
-#include "game/TyreMarks.h"
+#include "game/shared/Settings.h"
+#include "game/car/TyreMarks.h"
 #include "support/BoxRecorder.h"
 #include "support/GameState.h"
 

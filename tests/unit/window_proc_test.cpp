@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/Mouse.h"
-#include "game/Frame.h"
-#include "game/Keys.h"
-#include "game/Settings.h"
-#include "game/Window.h"
+#include "game/app/Frame.h"
+#include "game/app/Keys.h"
+#include "game/shared/Settings.h"
+#include "game/app/Window.h"
 #include "support/GameState.h"
 
 namespace {

@@ -1,0 +1,138 @@
+#include "game/app/Frame.h"
+
+#include "engine/GameValues.h"
+#include "engine/Mouse.h"
+#include "engine/Music.h"
+#include "engine/SoundSystem.h"
+#include "engine/Timer.h"
+#include "game/car/Camera.h"
+#include "game/car/Car.h"
+#include "game/car/CollisionQuery.h"
+#include "game/app/KeyHandlers.h"
+#include "game/town/Lighting.h"
+#include "game/app/Screens.h"
+#include "game/shared/Settings.h"
+
+StateCallback drawCallback = nullptr;
+StateCallback inputCallback = nullptr;
+float shadowMatrix[16];
+
+namespace {
+
+void SetCallbacks(StateCallback draw, StateCallback input) {
+    drawCallback = draw;
+    inputCallback = input;
+}
+
+void QuitGame() {
+    music.Stop();
+    settings.quit = true;
+}
+
+void EnterState(int state) {
+    // The pause belongs to driving: a screen entered from a paused drive (a mission that
+    // ended while paused) must not keep the pause key handler.
+    if (state != STATE_DRIVING) paused = false;
+
+    switch (state) {
+    case STATE_MAIN_MENU:
+        SetCallbacks(DrawMenuScreen, HandleMenuKeys);
+        soundSystem.listenerPos = menuListenerPos;
+        music.position = menuListenerPos;
+        music.Resume();
+        playerCar.Reset();
+        break;
+    case STATE_MISSION_SELECT:
+        // The mission selection screen is activated here once it exists.
+        SetCallbacks(DrawMissionSelectScreen, HandleMissionSelectKeys);
+        break;
+    case STATE_DRIVING:
+        SetCallbacks(DrawDrivingScene, HandleDrivingKeys);
+        // The selected mission is started and restarted here once missions exist.
+        playerCar.Reset();
+        // The listener and the music follow the camera while driving.
+        soundSystem.listenerPos = camera.prevEye;
+        music.position = camera.prevEye;
+        mouse.captured = true;
+        break;
+    case STATE_ABOUT:
+        SetCallbacks(DrawAboutScreen, HandleAboutKeys);
+        break;
+    case STATE_END_LOGO:
+        SetCallbacks(DrawEndLogoScreen, HandleEndLogoKeys);
+        break;
+    default: // the start logo, the quit state and anything outside 0..6 end the game
+        QuitGame();
+        break;
+    }
+}
+
+} // namespace
+
+void RunDrivingLogic() {
+    // The mission update and end check, the minimap fade and the traffic update come
+    // first, and the traffic's collision test before the player's, once they exist.
+    playerCar.Step();
+    collisionQuery.TestPlayer(playerCar);
+    playerCar.Commit();
+    // The traffic's post-update joins here once the traffic exists. The camera comes
+    // last, so that it sees the committed car.
+    camera.Update();
+}
+
+namespace {
+
+void RunStateLogic(int state) {
+    switch (state) {
+    case STATE_START_LOGO:
+        RequestState(STATE_MAIN_MENU);
+        break;
+    case STATE_MAIN_MENU:
+        // The menu's click sound follows its source once the menu exists.
+        break;
+    case STATE_MISSION_SELECT:
+        // The mission selection screen updates here once it exists.
+        break;
+    case STATE_DRIVING:
+        RunDrivingLogic();
+        break;
+    case STATE_END_LOGO:
+        // The end logo's time advances here once the logo exists.
+        RequestState(STATE_QUIT);
+        break;
+    case STATE_QUIT:
+        settings.quit = true;
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void BuildShadowMatrix(const float light[4], float matrix[16]) {
+    for (int i = 0; i < 16; ++i) matrix[i] = 0.0f;
+    matrix[0] = light[2];
+    matrix[5] = light[2];
+    matrix[15] = light[2];
+    matrix[8] = -light[0];
+    matrix[9] = -light[1];
+    matrix[11] = -1.0f;
+}
+
+void RunFrame() {
+    if (paused) inputCallback = HandlePauseKeys;
+    if (stateChange) {
+        stateChange = false;
+        EnterState(nextState);
+    }
+    gameState = nextState;
+    timer.Tick();
+    if (inputCallback) inputCallback();
+    if (mouse.captured) mouse.Update();
+    RunStateLogic(gameState);
+    soundSystem.UpdateListener();
+    music.Update();
+    BuildShadowMatrix(lightPos, shadowMatrix);
+    if (drawCallback) drawCallback();
+}

@@ -1,0 +1,17 @@
+// One key handler per screen state, called once per frame, and the pause.
+#pragma once
+
+#include "game/shared/MenuChoices.h"
+
+extern bool paused; // engine/GameValues.h
+
+void HandleStartLogoKeys();
+void HandleMenuKeys();
+void HandleMissionSelectKeys();
+void HandleDrivingKeys();
+void HandlePauseKeys();
+void HandleAboutKeys();
+void HandleEndLogoKeys();
+
+void PauseGame();
+void ResumeGame();

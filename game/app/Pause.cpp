@@ -1,0 +1,20 @@
+#include "engine/Mouse.h"
+#include "engine/Music.h"
+#include "engine/Timer.h"
+#include "game/car/Car.h"
+#include "game/app/Frame.h"
+#include "game/app/KeyHandlers.h"
+
+void PauseGame() {
+    timer.Pause();
+    if (nextState == STATE_DRIVING) playerCar.PauseEngineSound();
+    music.Pause();
+    mouse.captured = false;
+}
+
+void ResumeGame() {
+    timer.Resume();
+    if (nextState == STATE_DRIVING) playerCar.ResumeEngineSound();
+    if (nextState > 0) music.Resume();
+    mouse.captured = true;
+}
