@@ -2,7 +2,7 @@
 // this order before the program starts (and destroyed in the reverse order): mouse,
 // timer, font, soundSystem, music, textures, particleTypes, models, carDescs, gameMap,
 // traffic, playerCar, collisionQuery, camera, settings, missionList, gui, game. The
-// traffic pool, the missions and the screens take their places as they are built.
+// traffic pool and the missions take their places as they are built.
 #include "engine/Font.h"
 #include "engine/ModelList.h"
 #include "engine/Music.h"
@@ -16,6 +16,7 @@
 #include "game/cardesc/CarDescList.h"
 #include "game/car/CollisionQuery.h"
 #include "game/app/Game.h"
+#include "game/gui/Gui.h"
 #include "game/town/Map.h"
 #include "game/shared/Settings.h"
 
@@ -33,4 +34,5 @@ KCar playerCar;
 KCollisionQuery collisionQuery;
 KCamera camera;
 KSettings settings;
+KGui gui;
 KGame game;

@@ -1,0 +1,8 @@
+#include "game/gui/AboutScreen.h"
+
+KAboutScreen::KAboutScreen() : background(0), visible(false) {}
+
+void KAboutScreen::Init() {}
+void KAboutScreen::Draw() {}
+void KAboutScreen::Back() {}
+void KAboutScreen::Destroy() {}
