@@ -9,6 +9,7 @@
 #include "game/car/Car.h"
 #include "game/car/CollisionQuery.h"
 #include "game/app/KeyHandlers.h"
+#include "game/gui/Gui.h"
 #include "game/town/Lighting.h"
 #include "game/app/Screens.h"
 #include "game/shared/Settings.h"
@@ -72,6 +73,7 @@ void EnterState(int state) {
 void RunDrivingLogic() {
     // The mission update and end check, the minimap fade and the traffic update come
     // first, and the traffic's collision test before the player's, once they exist.
+    if (gui.miniMap.enabled) gui.miniMap.Update();
     playerCar.Step();
     collisionQuery.TestPlayer(playerCar);
     playerCar.Commit();

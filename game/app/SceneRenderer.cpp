@@ -15,6 +15,7 @@
 #include "game/app/Frame.h"
 #include "game/town/Lighting.h"
 #include "game/town/Map.h"
+#include "game/gui/Gui.h"
 #include "game/shared/Settings.h"
 #include "engine/GameValues.h"
 
@@ -157,7 +158,11 @@ void DrawHeadsUpDisplay() {
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glColor4fv(white);
-    // The life bar, speedometer, compass, minimap, pause screen and help panel are drawn here.
+    gui.lifeBar.Draw();
+    gui.speedometer.Draw();
+    gui.compass.Draw();
+    gui.miniMap.Draw();
+    // The pause screen and the help panel are drawn here.
     glDisable(GL_BLEND);
     glDisable(GL_TEXTURE_2D);
     // The mission's heads-up display is drawn here.

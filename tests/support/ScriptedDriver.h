@@ -22,6 +22,7 @@
 #include "game/app/Keys.h"
 #include "game/shared/Settings.h"
 #include "game/app/Window.h"
+#include "game/gui/Gui.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "support/GameState.h"
@@ -60,6 +61,15 @@ public:
         ResizeViewport(width, height);
         timer.Tick();
         return !settings.quit;
+    }
+
+    // The heads-up instruments, as the GUI's set-up makes them, for scripts that look at
+    // them before start-up sets the GUI up itself.
+    void InitInstruments() {
+        gui.lifeBar.Init();
+        gui.speedometer.Init();
+        gui.compass.Init();
+        gui.miniMap.Init();
     }
 
     // The driving state's entry runs at the start of the next frame.

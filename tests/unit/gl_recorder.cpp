@@ -115,5 +115,7 @@ void GLAPIENTRY glEnd() { RECORD(); }
 void GLAPIENTRY glNormal3f(GLfloat x, GLfloat y, GLfloat z) { RECORD(x, y, z); }
 void GLAPIENTRY glTexCoord2f(GLfloat s, GLfloat t) { RECORD(s, t); }
 void GLAPIENTRY glVertex3f(GLfloat x, GLfloat y, GLfloat z) { RECORD(x, y, z); }
+void GLAPIENTRY glScalef(GLfloat x, GLfloat y, GLfloat z) { RECORD(x, y, z); }
+void GLAPIENTRY glPointSize(GLfloat size) { RECORD(size); }
 
 } // extern "C"
