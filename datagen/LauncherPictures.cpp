@@ -15,6 +15,7 @@ const Rgba ink = {24, 34, 52, 255};
 const Rgba roofs = {74, 84, 110, 255};
 const Rgba asphalt = {64, 64, 70, 255};
 const Rgba laneMark = {230, 230, 220, 255};
+const Rgba litWindow = {255, 214, 120, 255};
 
 // Low roofs with gables and one spire, standing on the line y = base.
 void PaintRoofs(Image& image, int base) {
@@ -22,6 +23,11 @@ void PaintRoofs(Image& image, int base) {
         const float x0 = i * 23.0f, x1 = x0 + 20;
         const float top = base - 6.0f - (i * 37 % 3) * 3;
         image.FillRect(static_cast<int>(x0), static_cast<int>(top), static_cast<int>(x1), base, roofs);
+        // A lit window or two in the evening, not in every house.
+        for (int w = 0; w < 2; ++w)
+            if ((i * 7 + w * 3) % 5 < 2)
+                image.FillRect(static_cast<int>(x0) + 4 + w * 9, base - 5, static_cast<int>(x0) + 7 + w * 9, base - 2,
+                               litWindow);
         FillTriangle(image, x0 - 2, top + 1, x1 + 2, top + 1, (x0 + x1) / 2, top - 7, roofs);
         if (i == 11) {
             image.FillRect(static_cast<int>(x0 + 7), static_cast<int>(top - 14), static_cast<int>(x0 + 13),

@@ -138,8 +138,7 @@ public:
         g_signal_connect(window, "focus-in-event", G_CALLBACK(OnFocusIn), this);
         g_signal_connect(window, "focus-out-event", G_CALLBACK(OnFocusOut), this);
         g_signal_connect(window, "delete-event", G_CALLBACK(OnDelete), this);
-        // After the focused control had its turn: only keys it left unused.
-        g_signal_connect_after(window, "key-press-event", G_CALLBACK(OnKeyPress), this);
+        g_signal_connect(window, "key-press-event", G_CALLBACK(OnKeyPress), this);
         CaptionChanged();
         ObserveDialog(dialog, this);
         layoutWatch = WatchKeyboardLayout(OnLayoutChanged, this);
@@ -250,7 +249,9 @@ private:
         control.widget = MakeWidget(item);
         const int height = IsClass(item, "COMBOBOX") ? listFieldHeightDlu : item.cy;
         gtk_widget_set_size_request(control.widget, DluToPixelsX(item.cx), DluToPixelsY(height));
-        gtk_widget_set_can_focus(control.widget, (item.style & WS_TABSTOP) != 0);
+        // A list takes the focus with the button inside it; making the list itself
+        // focusable would keep Tab from leaving it.
+        if (!IsClass(item, "COMBOBOX")) gtk_widget_set_can_focus(control.widget, (item.style & WS_TABSTOP) != 0);
         gtk_fixed_put(GTK_FIXED(fixed), control.widget, DluToPixelsX(item.x), DluToPixelsY(item.y));
         ++updating;
         ShowText(control, *FindDialogItem(dialog, item.id));
@@ -311,12 +312,27 @@ private:
         return TRUE;
     }
 
+    // Whether the focus is on a push button (or inside one).
+    bool PushButtonHasFocus() const {
+        GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(window));
+        for (const auto& entry : controls) {
+            const Control& control = entry.second;
+            if (focus && (control.widget == focus || gtk_widget_is_ancestor(focus, control.widget)))
+                return IsClass(*control.item, "BUTTON") && ButtonType(*control.item) == BS_PUSHBUTTON;
+        }
+        return false;
+    }
+
+    // As in a Windows dialog, before the focused control sees them: Enter presses a
+    // focused push button and is the dialog's IDOK anywhere else (it opens no list);
+    // Escape is IDCANCEL.
     static gboolean OnKeyPress(GtkWidget*, GdkEventKey* event, GtkDialogView* view) {
         if (event->keyval == GDK_KEY_Escape) {
             PressDialogKey(view->dialog, VK_ESCAPE);
             return TRUE;
         }
-        if (event->keyval == GDK_KEY_Return || event->keyval == GDK_KEY_KP_Enter) {
+        const bool enter = event->keyval == GDK_KEY_Return || event->keyval == GDK_KEY_KP_Enter;
+        if (enter && !view->PushButtonHasFocus()) {
             PressDialogKey(view->dialog, VK_RETURN);
             return TRUE;
         }

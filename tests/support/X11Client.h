@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 class X11Client {
 public:
@@ -22,6 +23,42 @@ public:
 
     // The first mapped window of the process whose title is the text; 0 when none.
     Window FindWindow(const std::string& title, long pid) { return Find(DefaultRootWindow(display), title, pid); }
+    // The same for a window of any process (one another program started).
+    Window FindWindowOfAnyProcess(const std::string& title) { return Find(DefaultRootWindow(display), title, -1); }
+
+    // The process that made the window (_NET_WM_PID), -1 when it does not say.
+    long PidOf(Window window) { return WindowPid(window); }
+
+    // The window's title, "" when it has none.
+    std::string Title(Window window) {
+        char* name = nullptr;
+        std::string title;
+        if (XFetchName(display, window, &name) && name) title = name;
+        if (name) XFree(name);
+        return title;
+    }
+
+    // The size of the window's inside in pixels; false when it is gone.
+    bool Size(Window window, int& width, int& height) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, window, &attributes)) return false;
+        width = attributes.width;
+        height = attributes.height;
+        return true;
+    }
+
+    // The colours of a rectangle of the window, row by row as 0xRRGGBB; empty when it
+    // cannot be read.
+    std::vector<long> Pixels(Window window, int x, int y, int width, int height) {
+        std::vector<long> pixels;
+        XImage* image = XGetImage(display, window, x, y, width, height, AllPlanes, ZPixmap);
+        if (!image) return pixels;
+        for (int row = 0; row < height; ++row)
+            for (int column = 0; column < width; ++column)
+                pixels.push_back(static_cast<long>(XGetPixel(image, column, row) & 0xffffff));
+        XDestroyImage(image);
+        return pixels;
+    }
 
     // The close box: WM_DELETE_WINDOW, as a window manager sends it.
     void RequestClose(Window window) {
@@ -72,7 +109,7 @@ private:
             XWindowAttributes attributes;
             if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
                 XFetchName(display, children[i], &name) && name) {
-                if (title == name && WindowPid(children[i]) == pid) found = children[i];
+                if (title == name && (pid < 0 || WindowPid(children[i]) == pid)) found = children[i];
             }
             if (name) XFree(name);
             if (!found) found = Find(children[i], title, pid);
