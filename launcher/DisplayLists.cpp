@@ -1,7 +1,5 @@
 #include "launcher/DisplayLists.h"
 
-#include <cstring>
-
 #include "launcher/ErrorBox.h"
 #include "launcher/Resource.h"
 #include "launcher/SettingsValues.h"

@@ -1,7 +1,6 @@
 #include "launcher/Settings.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "launcher/DisplayLists.h"

@@ -1,7 +1,8 @@
 // Dialogs and their controls in memory, with the behaviour of Windows' dialog manager,
 // list and button controls; dialog_gtk.cpp shows them.
+#include <SDL.h>
+
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -268,6 +269,9 @@ void SetDialogRunner(DialogRunner runner) {
 }
 
 INT_PTR DialogBoxParamA(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGPROC procedure, LPARAM param) {
+    // The dialog's loop reads no SDL events, so SDL (which the display lists start)
+    // must not turn Ctrl+C and SIGTERM into quit events nobody takes.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     HWND dialog = CreateDialogModel(templateName, procedure, param);
     if (!dialog) return -1;
     bool shown = true;

@@ -13,7 +13,6 @@
 #include <string>
 
 #include "support/ChildProcess.h"
-#include "support/ExtraDisplayModes.h"
 #include "support/SettingsFileAside.h"
 #include "support/X11Client.h"
 
@@ -77,8 +76,7 @@ protected:
 };
 
 TEST_F(LauncherE2eTest, ChosenSettingsAreSavedAndTheGameStartsWithThem) {
-    ExtraDisplayModes modes;
-    ASSERT_TRUE(modes.Add(800, 600));
+    ASSERT_TRUE(x11.AddDisplayMode(800, 600));
     ChildProcess launcher(binDir + "/FelmoraSettings", binDir);
     ASSERT_TRUE(launcher.Started());
     const Window dialog = WaitForWindow("Settings", launcher.Pid());
@@ -145,6 +143,14 @@ TEST_F(LauncherE2eTest, TheCloseBoxEndsTheLauncherWithoutSavingOrPlaying) {
     EXPECT_FALSE(Exists(settingsPath));
     EXPECT_FALSE(ChildProcess::WaitUntil(1, [&] { return x11.FindWindowOfAnyProcess(gameTitle) != 0; }))
         << "the game was started";
+}
+
+TEST_F(LauncherE2eTest, CtrlCEndsTheLauncher) {
+    ChildProcess launcher(binDir + "/FelmoraSettings", binDir);
+    ASSERT_NE(WaitForWindow("Settings", launcher.Pid()), 0u) << launcher.Stderr();
+    kill(static_cast<pid_t>(launcher.Pid()), SIGINT);
+    EXPECT_TRUE(launcher.WaitForExit(5)) << "SIGINT was swallowed";
+    EXPECT_FALSE(Exists(settingsPath));
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 // What a window manager or a person does to a program's window, for end-to-end tests:
-// find it by its title, ask it to close, read its pixels.
+// find it by its title, ask it to close, read its pixels; and what a screen offers.
 #pragma once
 
 #include <X11/Xlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xrandr.h>
 
 #include <cstring>
 #include <string>
@@ -80,6 +81,37 @@ public:
         const long pixel = static_cast<long>(XGetPixel(image, 0, 0) & 0xffffff);
         XDestroyImage(image);
         return pixel;
+    }
+
+    // Another display mode for the screen's first output (Xvfb offers only its screen
+    // size): 60 Hz, that size, for as long as this connection lives. False when it
+    // cannot be added.
+    bool AddDisplayMode(unsigned width, unsigned height) {
+        const Window root = DefaultRootWindow(display);
+        XRRScreenResources* resources = XRRGetScreenResources(display, root);
+        if (!resources || resources->noutput < 1) {
+            if (resources) XRRFreeScreenResources(resources);
+            return false;
+        }
+        std::string name = std::to_string(width) + "x" + std::to_string(height);
+        XRRModeInfo mode;
+        std::memset(&mode, 0, sizeof mode);
+        mode.width = width;
+        mode.height = height;
+        mode.hTotal = width + 160;
+        mode.vTotal = height + 30;
+        mode.hSyncStart = width + 40;
+        mode.hSyncEnd = width + 120;
+        mode.vSyncStart = height + 3;
+        mode.vSyncEnd = height + 7;
+        mode.dotClock = static_cast<unsigned long>(mode.hTotal) * mode.vTotal * 60;
+        mode.name = &name[0];
+        mode.nameLength = static_cast<unsigned>(name.size());
+        const RRMode id = XRRCreateMode(display, root, &mode);
+        XRRAddOutputMode(display, resources->outputs[0], id);
+        XRRFreeScreenResources(resources);
+        XSync(display, False);
+        return id != 0;
     }
 
 private:
