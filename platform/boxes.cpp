@@ -81,6 +81,7 @@ void Cp1257ToUtf8(const char* text, char* out, int outSize) {
 namespace {
 
 MessageBoxRecorder activeRecorder = nullptr;
+MessageBoxPresenter activePresenter = nullptr;
 
 Uint32 SdlBoxFlags(UINT type) {
     switch (type & 0xF0) {
@@ -108,6 +109,10 @@ void SetMessageBoxRecorder(MessageBoxRecorder recorder) {
     activeRecorder = recorder;
 }
 
+void SetMessageBoxPresenter(MessageBoxPresenter presenter) {
+    activePresenter = presenter;
+}
+
 // The owner window is not used: SDL's simple box needs none to be modal for the game.
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     const char* shownText = text ? text : "";
@@ -118,6 +123,8 @@ int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
         return activeRecorder(shownText, shownCaption, type);
     const std::string utf8Text = ToUtf8(shownText);
     const std::string utf8Caption = ToUtf8(shownCaption);
+    if (activePresenter)
+        return activePresenter(utf8Text.c_str(), utf8Caption.c_str(), type);
     // Without a display the call fails at once; standard error already holds the text.
     SDL_ShowSimpleMessageBox(SdlBoxFlags(type), utf8Caption.c_str(), utf8Text.c_str(), nullptr);
     return IDOK;

@@ -23,6 +23,12 @@ typedef int (*MessageBoxRecorder)(const char* text, const char* caption, UINT ty
 void SetMessageBoxRecorder(MessageBoxRecorder recorder);
 MessageBoxRecorder GetMessageBoxRecorder();
 
+// A program with a toolkit of its own (the launcher's GTK) shows the boxes with it
+// instead of SDL's; the texts come as UTF-8. Null restores SDL's box; a recorder still
+// goes first.
+typedef int (*MessageBoxPresenter)(const char* utf8Text, const char* utf8Caption, UINT type);
+void SetMessageBoxPresenter(MessageBoxPresenter presenter);
+
 // UTF-8 for code page 1257 text (the Baltic code page the game's texts use).
 void Cp1257ToUtf8(const char* text, char* out, int outSize);
 // The Unicode code point of one code page 1257 byte (0 for the unassigned ones).

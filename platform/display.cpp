@@ -5,8 +5,7 @@
 
 #include <SDL.h>
 
-#include <cstring>
-
+#include "platform/display_devices.h"
 #include "platform/window_record.h"
 
 namespace {
@@ -19,21 +18,6 @@ struct PendingMode {
 };
 
 PendingMode pending;
-
-// "" and null name the primary display; any other name must be SDL's name of one.
-int FindDisplay(LPCSTR deviceName) {
-    int count = SDL_GetNumVideoDisplays();
-    if (!deviceName || deviceName[0] == '\0') {
-        return count > 0 ? 0 : -1;
-    }
-    for (int display = 0; display < count; ++display) {
-        const char* name = SDL_GetDisplayName(display);
-        if (name && std::strcmp(name, deviceName) == 0) {
-            return display;
-        }
-    }
-    return -1;
-}
 
 // Fields the request leaves out keep the desktop's value, as on Windows.
 bool FindOfferedMode(int display, const DEVMODEA& request, SDL_DisplayMode* found) {
@@ -87,7 +71,7 @@ LONG ChangeDisplaySettingsExA(LPCSTR deviceName, DEVMODEA* mode, HWND window, DW
     if (!EnsureVideo()) {
         return DISP_CHANGE_FAILED;
     }
-    int display = FindDisplay(deviceName);
+    int display = DisplayIndexOfDeviceName(deviceName);
     SDL_DisplayMode offered{};
     if (display < 0 || !FindOfferedMode(display, *mode, &offered)) {
         return DISP_CHANGE_BADMODE;

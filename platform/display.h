@@ -35,9 +35,10 @@ struct DEVMODEA {
 };
 
 // Asks for a temporary full-screen mode on the named display ("" or null: the primary
-// one). It succeeds when that display offers the width and height (and the frequency,
-// when one is given and the display reports frequencies); the next WS_POPUP window
-// then opens full screen in that mode. A null mode restores the desktop mode.
+// one; otherwise a device name as EnumDisplayDevicesA gives it). It succeeds when that
+// display offers the width and height (and the frequency, when one is given and the
+// display reports frequencies); the next WS_POPUP window then opens full screen in
+// that mode. A null mode restores the desktop mode.
 LONG ChangeDisplaySettingsExA(LPCSTR deviceName, DEVMODEA* mode, HWND window, DWORD flags, void* param);
 LONG ChangeDisplaySettingsA(DEVMODEA* mode, DWORD flags);
 

@@ -208,6 +208,7 @@ HFONT CreateFontA(int height, int width, int escapement, int orientation, int we
 }
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
+    if (IsPaintingContext(dc)) return SelectIntoPaintingContext(dc, object);
     FontRecord* font = static_cast<FontRecord*>(object);
     if (!FindWindowOfDc(dc) || !font) return nullptr;
     if (font != &stockFont && !LiveFonts().count(font)) return nullptr;
@@ -217,6 +218,7 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
 }
 
 BOOL DeleteObject(HGDIOBJ object) {
+    if (IsBitmapObject(object)) return DeleteBitmapObject(object);
     FontRecord* font = static_cast<FontRecord*>(object);
     if (!LiveFonts().count(font) || IsSelectedSomewhere(font)) return FALSE;
     LiveFonts().erase(font);

@@ -18,7 +18,6 @@
 
 struct FontRecord;
 typedef FontRecord* HFONT;
-typedef void* HGDIOBJ;
 
 // A font request. A negative height is the character height in pixels, a positive one
 // the cell height (ascent plus descent), 0 the default of 12 pixels. Only the height,
@@ -28,11 +27,12 @@ HFONT CreateFontA(int height, int width, int escapement, int orientation, int we
                   DWORD quality, DWORD pitchAndFamily, LPCSTR face);
 
 // Makes the font the device context's current one and returns the one it replaces (the
-// context's stock font the first time); null for an unknown context or object.
+// context's stock font the first time); null for an unknown context or object. Into a
+// memory context (painting.h) it puts a bitmap instead.
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 
-// Frees a font made by CreateFontA; FALSE for an unknown object, a stock font or a font
-// that is still selected into a device context.
+// Frees a font made by CreateFontA or a bitmap of LoadBitmapA; FALSE for an unknown
+// object, a stock font or an object that is still selected into a device context.
 BOOL DeleteObject(HGDIOBJ object);
 
 // Compiles display lists listBase .. listBase + count - 1, one per character code from

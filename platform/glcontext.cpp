@@ -240,11 +240,17 @@ BOOL APIENTRY SetSwapInterval(int interval) {
 }  // namespace
 
 HDC GetDC(HWND window) {
+    if (!window) {
+        return ScreenDeviceContext();
+    }
     WindowRecord* record = FindLiveWindow(window);
     return record ? &record->dc : nullptr;
 }
 
 int ReleaseDC(HWND window, HDC dc) {
+    if (!window) {
+        return (dc && dc == ScreenDeviceContext()) ? 1 : 0;
+    }
     WindowRecord* record = FindLiveWindow(window);
     return (record && dc == &record->dc) ? 1 : 0;
 }

@@ -47,6 +47,7 @@ struct PIXELFORMATDESCRIPTOR {
 typedef void (*PROC)();
 
 // The window's own device context (the class has CS_OWNDC); released with ReleaseDC.
+// Without a window: the screen's device context, null when there is no screen.
 HDC GetDC(HWND window);
 int ReleaseDC(HWND window, HDC dc);
 

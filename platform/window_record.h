@@ -87,6 +87,19 @@ bool TakeQueuedMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax, bo
 // Turns the SDL events waiting now into queued messages; never waits.
 void TranslateWaitingSdlEvents();
 
+// display_devices.cpp
+// The screen's device context (GetDC without a window), or null without a screen.
+HDC ScreenDeviceContext();
+
+// painting.cpp
+// Whether the context is one of painting.cpp's paint or memory contexts.
+bool IsPaintingContext(HDC dc);
+// SelectObject into one of them.
+HGDIOBJ SelectIntoPaintingContext(HDC dc, HGDIOBJ object);
+// Whether the object is a bitmap of LoadBitmapA; DeleteObject for one.
+bool IsBitmapObject(HGDIOBJ object);
+BOOL DeleteBitmapObject(HGDIOBJ object);
+
 // display.cpp
 // The display and SDL mode a successful ChangeDisplaySettingsExA left pending.
 bool GetPendingSdlMode(int* display, SDL_DisplayMode* mode);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/ChildProcess.h"
+#include "support/SettingsFileAside.h"
 #include "support/X11Client.h"
 
 namespace {
@@ -44,6 +45,7 @@ bool EndsWith(const std::string& text, const std::string& end) {
 class FelmoraE2eTest : public ::testing::Test {
 protected:
     std::string binDir = FELMORA_OUTPUT_DIR;
+    SettingsFileAside noSettingsFile{binDir}; // one left by playing would change the trace
     X11Client x11;
 
     void SetUp() override { ASSERT_TRUE(x11.Connected()) << "needs an X server (run under xvfb-run)"; }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display_devices.h"
 #include "platform_test_window.h"
 
 namespace {
@@ -29,11 +30,12 @@ struct DisplayCase {
 };
 
 TEST_F(PlatformWindowTest, DisplayModeMustBeOfferedByTheDisplay) {
-    const std::string primaryName = SDL_GetDisplayName(0);
     const DisplayCase cases[] = {
         {"", 1024, 768, DISP_CHANGE_SUCCESSFUL},
         {nullptr, 1024, 768, DISP_CHANGE_SUCCESSFUL},
-        {primaryName.c_str(), 1024, 768, DISP_CHANGE_SUCCESSFUL},
+        {"\\\\.\\DISPLAY1", 1024, 768, DISP_CHANGE_SUCCESSFUL},
+        {"\\\\.\\DISPLAY2", 1024, 768, DISP_CHANGE_BADMODE},
+        {SDL_GetDisplayName(0), 1024, 768, DISP_CHANGE_BADMODE},
         {"", 800, 600, DISP_CHANGE_BADMODE},
         {"NoSuchDisplay", 1024, 768, DISP_CHANGE_BADMODE},
     };
@@ -96,3 +98,42 @@ TEST_F(PlatformWindowTest, PopupWindowOpensFullScreenAfterAModeChange) {
 }
 
 }  // namespace
+
+namespace {
+
+// The launcher lists the displays as the game's mode change names them, with Xvfb's
+// unreported refresh rate counted as 60 Hz.
+TEST_F(PlatformWindowTest, DisplayDevicesAndModesAsTheLauncherListsThem) {
+    DISPLAY_DEVICEA device{};
+    device.cb = sizeof device;
+    ASSERT_TRUE(EnumDisplayDevicesA(nullptr, 0, &device, 0));
+    EXPECT_STREQ(device.DeviceName, "\\\\.\\DISPLAY1");
+    EXPECT_STREQ(device.DeviceString, SDL_GetDisplayName(0));
+    EXPECT_EQ(device.StateFlags & (DISPLAY_DEVICE_PRIMARY_DEVICE | DISPLAY_DEVICE_VGA_COMPATIBLE),
+              static_cast<DWORD>(DISPLAY_DEVICE_PRIMARY_DEVICE | DISPLAY_DEVICE_VGA_COMPATIBLE));
+    EXPECT_FALSE(device.StateFlags & (DISPLAY_DEVICE_MIRRORING_DRIVER | DISPLAY_DEVICE_REMOVABLE));
+    EXPECT_FALSE(EnumDisplayDevicesA(nullptr, 1, &device, 0));
+
+    DEVMODEA mode{};
+    ASSERT_TRUE(EnumDisplaySettingsA("\\\\.\\DISPLAY1", 0, &mode));
+    EXPECT_EQ(mode.dmPelsWidth, 1024u);
+    EXPECT_EQ(mode.dmPelsHeight, 768u);
+    EXPECT_EQ(mode.dmBitsPerPel, 32u);
+    EXPECT_EQ(mode.dmDisplayFrequency, 60u);
+    EXPECT_FALSE(EnumDisplaySettingsA("\\\\.\\DISPLAY1", 1, &mode));
+    EXPECT_FALSE(EnumDisplaySettingsA("\\\\.\\DISPLAY2", 0, &mode));
+    // The launcher saves the mode it listed; the game's mode change takes it as it is.
+    ASSERT_TRUE(EnumDisplaySettingsA("", 0, &mode));
+    EXPECT_EQ(ChangeDisplaySettingsExA(device.DeviceName, &mode, nullptr, CDS_FULLSCREEN, nullptr),
+              DISP_CHANGE_SUCCESSFUL);
+    ChangeDisplaySettingsA(nullptr, 0);
+
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 768);
+    HDC screen = GetDC(nullptr);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(GetDeviceCaps(screen, VREFRESH), 60);
+    EXPECT_EQ(ReleaseDC(nullptr, screen), 1);
+}
+
+} // namespace

@@ -1,13 +1,15 @@
 // What a window manager or a person does to a program's window, for end-to-end tests:
-// find it by its title, ask it to close, read its pixels.
+// find it by its title, ask it to close, read its pixels; and what a screen offers.
 #pragma once
 
 #include <X11/Xlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xrandr.h>
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 class X11Client {
 public:
@@ -22,6 +24,42 @@ public:
 
     // The first mapped window of the process whose title is the text; 0 when none.
     Window FindWindow(const std::string& title, long pid) { return Find(DefaultRootWindow(display), title, pid); }
+    // The same for a window of any process (one another program started).
+    Window FindWindowOfAnyProcess(const std::string& title) { return Find(DefaultRootWindow(display), title, -1); }
+
+    // The process that made the window (_NET_WM_PID), -1 when it does not say.
+    long PidOf(Window window) { return WindowPid(window); }
+
+    // The window's title, "" when it has none.
+    std::string Title(Window window) {
+        char* name = nullptr;
+        std::string title;
+        if (XFetchName(display, window, &name) && name) title = name;
+        if (name) XFree(name);
+        return title;
+    }
+
+    // The size of the window's inside in pixels; false when it is gone.
+    bool Size(Window window, int& width, int& height) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, window, &attributes)) return false;
+        width = attributes.width;
+        height = attributes.height;
+        return true;
+    }
+
+    // The colours of a rectangle of the window, row by row as 0xRRGGBB; empty when it
+    // cannot be read.
+    std::vector<long> Pixels(Window window, int x, int y, int width, int height) {
+        std::vector<long> pixels;
+        XImage* image = XGetImage(display, window, x, y, width, height, AllPlanes, ZPixmap);
+        if (!image) return pixels;
+        for (int row = 0; row < height; ++row)
+            for (int column = 0; column < width; ++column)
+                pixels.push_back(static_cast<long>(XGetPixel(image, column, row) & 0xffffff));
+        XDestroyImage(image);
+        return pixels;
+    }
 
     // The close box: WM_DELETE_WINDOW, as a window manager sends it.
     void RequestClose(Window window) {
@@ -43,6 +81,37 @@ public:
         const long pixel = static_cast<long>(XGetPixel(image, 0, 0) & 0xffffff);
         XDestroyImage(image);
         return pixel;
+    }
+
+    // Another display mode for the screen's first output (Xvfb offers only its screen
+    // size): 60 Hz, that size, for as long as this connection lives. False when it
+    // cannot be added.
+    bool AddDisplayMode(unsigned width, unsigned height) {
+        const Window root = DefaultRootWindow(display);
+        XRRScreenResources* resources = XRRGetScreenResources(display, root);
+        if (!resources || resources->noutput < 1) {
+            if (resources) XRRFreeScreenResources(resources);
+            return false;
+        }
+        std::string name = std::to_string(width) + "x" + std::to_string(height);
+        XRRModeInfo mode;
+        std::memset(&mode, 0, sizeof mode);
+        mode.width = width;
+        mode.height = height;
+        mode.hTotal = width + 160;
+        mode.vTotal = height + 30;
+        mode.hSyncStart = width + 40;
+        mode.hSyncEnd = width + 120;
+        mode.vSyncStart = height + 3;
+        mode.vSyncEnd = height + 7;
+        mode.dotClock = static_cast<unsigned long>(mode.hTotal) * mode.vTotal * 60;
+        mode.name = &name[0];
+        mode.nameLength = static_cast<unsigned>(name.size());
+        const RRMode id = XRRCreateMode(display, root, &mode);
+        XRRAddOutputMode(display, resources->outputs[0], id);
+        XRRFreeScreenResources(resources);
+        XSync(display, False);
+        return id != 0;
     }
 
 private:
@@ -72,7 +141,7 @@ private:
             XWindowAttributes attributes;
             if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
                 XFetchName(display, children[i], &name) && name) {
-                if (title == name && WindowPid(children[i]) == pid) found = children[i];
+                if (title == name && (pid < 0 || WindowPid(children[i]) == pid)) found = children[i];
             }
             if (name) XFree(name);
             if (!found) found = Find(children[i], title, pid);

@@ -1,0 +1,36 @@
+// Resource and control ids of the launcher.
+#pragma once
+
+#define IDI_APP 1001
+#define IDD_SETTINGS 1002
+#define IDB_BANNER 1029
+
+#define IDC_DISPLAY_DEVICE_LABEL 1003
+#define IDC_DISPLAY_DEVICE 1004
+#define IDC_VIDEO_MODE_LABEL 1005
+#define IDC_VIDEO_MODE 1006
+#define IDC_ZBUFFER_LABEL 1007
+#define IDC_ZBUFFER 1008
+#define IDC_FULL_SCREEN 1010
+#define IDC_SOUND_DEVICE_LABEL 1011
+#define IDC_SOUND_DEVICE 1012
+#define IDC_SOUND_ON 1014
+#define IDC_LANGUAGE_LABEL 1015
+#define IDC_LANGUAGE 1016
+#define IDC_VIDEO_GROUP 1017
+#define IDC_SOUND_GROUP 1018
+#define IDC_OTHER_GROUP 1019
+#define IDC_SAVE_AND_PLAY 1020
+#define IDC_SAVE_AND_EXIT 1021
+#define IDC_EXIT 1022
+#define IDC_VSYNC 1024
+#define IDC_BEST_QUALITY 1026
+#define IDC_SHADOWS 1027
+#define IDC_MOTION_BLUR 1028
+
+// The banner's place in the dialog's client area, in pixels.
+#define BANNER_X 0
+#define BANNER_Y 380
+#define BANNER_WIDTH 383
+#define BANNER_HEIGHT 46
+#define ICON_SIZE 64
