@@ -32,6 +32,12 @@ std::string Rows(int count, const char* end) {
     return text;
 }
 
+// A good row, a row with this particle count, and a good row after it.
+std::string CountRow(const char* count) {
+    return header + std::string(dusliusRow) + "\nratas dumai.tga " + count + " 1 0 0 1 1 0\nvariklis dumai.tga 3 1 0 0 1 1 0";
+}
+const char* const countBox = "Particlo 'ratas' daleliu skaicius netinkamas (galima nuo 0 iki 10000)";
+
 std::vector<std::string> Names(int count) {
     std::vector<std::string> names;
     for (int i = 0; i < count; ++i)
@@ -91,6 +97,10 @@ TEST_F(ParticleTypeListTest, ReadsRowsAsTheStreamGivesThem) {
         {"seventeen rows", Rows(17, ""), true, Names(16), {"Pasiektas particlu limitas!"}, ""},
         {"a row with missing fields", header + std::string("duslius dumai.tga 7 0.5\nratas dumai.tga 3 1 0 0 1 1 0"),
          true, {"duslius"}, {"Particlo 'duslius' eiluteje truksta reiksmiu"}, ""},
+        {"the largest count", header + std::string("ratas dumai.tga 10000 1 0 0 1 1 0"), true, {"ratas"}, {}, ""},
+        {"a count of sixty million ends the list", CountRow("60000000"), true, {"duslius"}, {countBox}, ""},
+        {"a count too large for an int ends the list", CountRow("99999999999"), true, {"duslius"}, {countBox}, ""},
+        {"a negative count ends the list", CountRow("-1"), true, {"duslius"}, {countBox}, ""},
     };
     for (const ListCase& c : cases) {
         SCOPED_TRACE(c.what);

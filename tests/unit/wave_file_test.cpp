@@ -17,6 +17,11 @@ struct WaveCase {
     uint32_t dataBytes;
 };
 
+WavChunk ZeroByteRate(WavChunk format) {
+    format.body.replace(8, 4, LittleEndian(0, 4));
+    return format;
+}
+
 std::string LoadError(KWaveFile& reader, const std::string& path) {
     try {
         reader.Load(path.c_str());
@@ -94,6 +99,19 @@ TEST(WaveFileTest, EnvelopeStaysInsideTheData) {
     ASSERT_EQ(LoadError(reader, folder.Write("c.wav", MonoWav(6000, 6000))), "");
     reader.ComputeEnvelope();
     EXPECT_EQ(reader.envelopeCount, 60);
+    reader.Free();
+}
+
+// The 44 bytes that fuzzing found: a mono format of rate 60 whose byte rate is 0 and
+// an empty data chunk. The duration was NaN and the envelope converted it to a count.
+TEST(WaveFileTest, FormatWithoutAByteRateIsRefused) {
+    const std::string bytes = RiffFile({ZeroByteRate(FormatChunk(1, 60, 16)), DataChunk(0)});
+    ASSERT_EQ(bytes.size(), 44u);
+    TempFolder folder;
+    KWaveFile reader;
+    EXPECT_EQ(LoadError(reader, folder.Write("zero.wav", bytes)), "'fmt ' bloke baitu per sekunde skaicius lygus 0");
+    reader.ComputeEnvelope();
+    EXPECT_EQ(reader.envelopeCount, 0);
     reader.Free();
 }
 
