@@ -3,7 +3,8 @@
 # (at most FUZZ_JOBS together, default the number of processors), seeded from the
 # generated data set. Fails when any target reports a finding; its input is kept in
 # build-fuzz/fuzz/findings/<target>/. The corpus each run grows is kept for the next
-# in build-fuzz/fuzz/corpus/<target>/.
+# in build-fuzz/fuzz/corpus/<target>/. FUZZ_RUNS, when set, also ends each target after
+# that many executions.
 #   bash scripts/fuzz.sh [SECONDS] [TARGET...]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,6 +21,10 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz_dir" -DCMAKE_BUILD_TYPE=RelWithD
 cmake --build "$fuzz_dir" -j"$(nproc)" >/dev/null
 
 work=$fuzz_dir/fuzz
+# A small quarantine for freed memory: with the default one every allocation lands on
+# fresh pages, and page faults then cost more than the readers themselves. Freed
+# memory is still poisoned, and a use soon after the free still caught.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-quarantine_size_mb=16}
 run_one() {
   local name=$1 max_len=$2
   shift 2
@@ -34,6 +39,7 @@ run_one() {
   done
   local options=(-max_total_time="$seconds" -timeout=10 -print_final_stats=1 -artifact_prefix="$findings")
   if [ "$max_len" -gt 0 ]; then options+=(-max_len="$max_len"); fi
+  if [ -n "${FUZZ_RUNS:-}" ]; then options+=(-runs="$FUZZ_RUNS"); fi
   # A hung target is killed a minute after its budget; that counts as a finding too.
   timeout -s KILL $((seconds + 60)) "$work/${name}_fuzzer" "${options[@]}" "$corpus" "$seeds" \
     >"$work/$name.log" 2>&1
