@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <new>
 #include <string>
 #include <vector>
@@ -152,6 +153,27 @@ TEST_F(ParticleTypeListTest, MissingListAndMissingNamesGiveTheFirstRow) {
     EXPECT_EQ(recorder.boxes()[1].text, "Particlas duslius nerastas");
     list.Clear();
     EXPECT_FALSE(list.loaded);
+}
+
+// The generated list, read as start-up reads it: every row a type, and no empty row
+// reported at its end.
+TEST_F(ParticleTypeListTest, GeneratedListReadsWithoutAnEmptyRow) {
+    const std::string folder = std::string(FELMORA_OUTPUT_DIR) + "/duomenys/particlai/";
+    new (&textures) KTextureManager();
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".tga") continue;
+        std::strcpy(textures.names[textures.count], entry.path().filename().c_str());
+        textures.ids[textures.count] = static_cast<GLuint>(textures.count + 1);
+        ++textures.count;
+    }
+    BoxRecorder recorder;
+    KParticleTypeList list;
+    testing::internal::CaptureStdout();
+    list.Load(folder.c_str());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(recorder.boxes().empty());
+    ASSERT_EQ(list.count, 3);
+    for (const char* name : {"duslius", "ratas", "variklis"}) EXPECT_NE(list.Find(name)->texture, 0u) << name;
 }
 
 } // namespace

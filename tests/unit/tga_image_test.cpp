@@ -72,6 +72,26 @@ TEST(TgaImageTest, AShortFileLoadsWithTheMissingPixelsBlack) {
     image.Free();
 }
 
+struct TgaLimit {
+    int width, height;
+    const char* message; // "" for an image that loads
+};
+
+// 8-bit images, so that a 4096-pixel side is a 4-kilobyte file.
+TEST(TgaImageTest, SidesLoadUpTo4096Pixels) {
+    const TgaLimit cases[] = {
+        {4096, 1, ""}, {1, 4096, ""}, {4097, 1, "Netinkamas paveikslelio dydis"}, {1, 4097, "Netinkamas paveikslelio dydis"},
+    };
+    for (const TgaLimit& c : cases) {
+        TempFolder folder;
+        KTgaImage image;
+        const Bytes file = TgaFile(2, c.width, c.height, 8, Bytes(static_cast<size_t>(c.width) * c.height, 9));
+        EXPECT_EQ(LoadMessage(image, folder.Write("side.tga", file)), c.message) << c.width << " x " << c.height;
+        EXPECT_EQ(image.pixels != nullptr, *c.message == '\0');
+        image.Free();
+    }
+}
+
 struct TgaRefusal {
     const char* what;
     Bytes file; // empty: no file at all

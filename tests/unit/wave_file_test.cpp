@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,26 @@ TEST(WaveFileTest, FormatWithoutAByteRateIsRefused) {
     reader.ComputeEnvelope();
     EXPECT_EQ(reader.envelopeCount, 0);
     reader.Free();
+}
+
+// Every generated sound, read back with the game's reader: its byte rate and block
+// align agree with its rate, channels and bits, so its duration is the sound's length.
+TEST(WaveFileTest, GeneratedSoundsHaveConsistentFormats) {
+    int sounds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(FELMORA_OUTPUT_DIR) + "/duomenys/garsai")) {
+        if (entry.path().extension() != ".wav") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        ++sounds;
+        KWaveFile reader;
+        ASSERT_EQ(LoadError(reader, entry.path().string()), "");
+        const uint32_t frameBytes = reader.channels * reader.bitsPerSample / 8u;
+        EXPECT_EQ(reader.blockAlign, frameBytes);
+        EXPECT_EQ(reader.avgBytesPerSec, reader.sampleRate * frameBytes);
+        EXPECT_EQ(reader.dataBytes % frameBytes, 0u);
+        EXPECT_FLOAT_EQ(reader.duration, static_cast<float>(reader.dataBytes / frameBytes) / reader.sampleRate);
+        reader.Free();
+    }
+    EXPECT_GE(sounds, 6);
 }
 
 } // namespace
