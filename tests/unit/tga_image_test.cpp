@@ -120,4 +120,34 @@ TEST(TgaImageTest, RefusesWhatItCannotUploadWithItsMessage) {
     }
 }
 
+// The generated main-menu atlases read with the game's reader: the first stored row is
+// the picture's bottom row, so each band of 64 rows lies where the menu's texture
+// coordinates (t from the bottom) take it: lit items in bands 0, 2 and 3, unlit in 4,
+// 6 and 7, their rounded boxes filling the band's left edge.
+TEST(TgaImageTest, GeneratedMenuAtlasesStoreTheirBottomBandFirst) {
+    struct Band {
+        int band;
+        bool lit;
+    };
+    const Band bands[] = {{0, true}, {2, true}, {3, true}, {4, false}, {6, false}, {7, false}};
+    for (const char* language : {"LT", "LV", "EN"}) {
+        const std::string path = std::string(FELMORA_OUTPUT_DIR) + "/duomenys/GUI/meniu_" + language + ".tga";
+        KTgaImage image;
+        ASSERT_EQ(LoadMessage(image, path), "") << path;
+        ASSERT_EQ(image.bpp, 32);
+        for (const Band& b : bands) {
+            // Blue, green, red, alpha of a point inside the item's box, clear of its text.
+            const unsigned char* p = image.pixels + static_cast<size_t>(64 * b.band + 12) * image.RowStride() + 4 * 24;
+            if (b.lit) {
+                EXPECT_GT(p[2], 200) << language << " band " << b.band << ": amber";
+                EXPECT_LT(p[0], 120) << language << " band " << b.band << ": amber";
+            } else {
+                EXPECT_LT(p[2], 80) << language << " band " << b.band << ": dark";
+            }
+            EXPECT_GT(p[3], 150) << language << " band " << b.band;
+        }
+        image.Free();
+    }
+}
+
 } // namespace
