@@ -37,12 +37,14 @@ void GenerateParticleFiles(const std::string& datasetDir) {
     WriteTga(dir + "dulkes.tga", SmokePuff({225, 225, 225, 255}, 0.6f, 82), 32);
     WriteTga(dir + "juodi_dumai.tga", SmokePuff({45, 42, 40, 255}, 0.8f, 83), 32);
     // Streams all: burst particles would keep flying and growing for ever. The wheel
-    // smoke moves by its spread alone (its owner sets the directed part to 0).
+    // smoke moves by its spread alone (its owner sets the directed part to 0). No line
+    // end after the last row, which the reader would take for an empty row.
     WriteCp1257Text(dir + "particlai.txt",
                     {"vardas tekstura kiekis dydis greitis pagreitis sklaida gyvavimas sprogimas",
                      "duslius dumai.tga 24 0.5 1.5 0.2 0.5 1.2 0",
                      "ratas dulkes.tga 20 0.8 1 0.3 1.4 1.0 0",
-                     "variklis juodi_dumai.tga 30 0.9 0.8 0.5 0.6 2.5 0"});
+                     "variklis juodi_dumai.tga 30 0.9 0.8 0.5 0.6 2.5 0"},
+                    false);
 }
 
 } // namespace

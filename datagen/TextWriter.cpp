@@ -38,7 +38,7 @@ std::string ToCp1257(const std::string& utf8) {
 
 } // namespace
 
-void WriteCp1257Text(const std::string& path, const std::vector<std::string>& utf8Lines) {
+void WriteCp1257Text(const std::string& path, const std::vector<std::string>& utf8Lines, bool lastLineEnd) {
     if (utf8Lines.size() > mostLines) throw std::runtime_error("more than 31 lines: " + path);
     std::string content;
     for (const std::string& line : utf8Lines) {
@@ -47,6 +47,7 @@ void WriteCp1257Text(const std::string& path, const std::vector<std::string>& ut
         if (bytes.size() > mostLineBytes) throw std::runtime_error("line longer than 254 bytes in: " + path);
         content += bytes + '\n';
     }
+    if (!lastLineEnd && !content.empty()) content.pop_back();
     std::ofstream file(path, std::ios::binary);
     file.write(content.data(), static_cast<std::streamsize>(content.size()));
     if (!file) throw std::runtime_error("cannot write " + path);

@@ -18,6 +18,9 @@ public:
 
     // Appends every "3DO" file of the folder (path ending in '/').
     void LoadFolder(const char* dir);
+    // Appends one listed file; a refused file shows its box and takes no slot. The
+    // caller keeps count below capacity.
+    void LoadFile(const char* path);
     // Index of the first model with this exact (case-sensitive) name; a warning and 0
     // when there is none.
     int FindIndex(const char* name);
@@ -31,7 +34,6 @@ public:
 
 private:
     int Search(const char* name) const;
-    void LoadFile(const char* path);
 };
 
 extern KModelList models;

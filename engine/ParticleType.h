@@ -6,6 +6,9 @@
 class KParticleType {
 public:
     static const int nameSize = 32; // a name holds at most 31 characters
+    // Far above any smoke the game draws (tens of particles), far below what would
+    // strain the memory of the four emitters a car makes of its types.
+    static const int mostParticles = 10000;
 
     char name[nameSize];
     GLuint texture;

@@ -65,22 +65,32 @@ void KParticleTypeList::ReadRows(std::istream& in) {
         std::strcpy(type.name, name);
         in.ignore(1);
         SkipBlanks(in);
-        ReadRowValues(in, type);
+        if (!ReadRowValues(in, type)) return;
         ++count;
     }
 }
 
-void KParticleTypeList::ReadRowValues(std::istream& in, KParticleType& type) {
+bool KParticleTypeList::ReadRowValues(std::istream& in, KParticleType& type) {
     char texture[wordSize];
     in.get(texture, sizeof texture, ' ');
     type.texture = textures.Find(texture);
     if (type.texture == 0) ShowError("Tekstura \"%s\" nerasta", texture);
     in.ignore(1);
+    type.count = 0;
     in >> type.count >> type.size >> type.speed >> type.accel >> type.spread >> type.lifetime >> type.burst;
+    // Every emitter of the type allocates its particles at once, so a damaged count
+    // (one too large for an int reads as the largest int) would cost gigabytes. The
+    // row is refused and the list ends; the rows before it stay.
+    if (type.count < 0 || type.count > KParticleType::mostParticles) {
+        ShowError("Particlo '%s' daleliu skaicius netinkamas (galima nuo 0 iki %d)", type.name,
+                  KParticleType::mostParticles);
+        return false;
+    }
     // The row still counts, as it always has; the stream has failed, so it is the last.
     if (in.fail()) ShowError("Particlo '%s' eiluteje truksta reiksmiu", type.name);
     in.ignore(1);
     if (!kitiNust) type.count /= 2;
+    return true;
 }
 
 KParticleType* KParticleTypeList::Find(const char* name) {

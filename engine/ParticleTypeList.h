@@ -23,7 +23,8 @@ public:
 
 private:
     void ReadRows(std::istream& in);
-    void ReadRowValues(std::istream& in, KParticleType& type);
+    // False when the row is refused and the list must end.
+    bool ReadRowValues(std::istream& in, KParticleType& type);
 };
 
 extern KParticleTypeList particleTypes;

@@ -1,8 +1,8 @@
 #include "engine/TgaImage.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <new>
 
 namespace {
 
@@ -67,15 +67,18 @@ void KTgaImage::Load(const char* path) {
     dataSize = rowBytes * height;
     const size_t bufferSize = static_cast<size_t>(RowStride()) * height;
     // Zero-filled, so that a file shorter than its header says uploads black, not
-    // whatever the memory held.
-    pixels = new (std::nothrow) unsigned char[bufferSize]();
+    // whatever the memory held. calloc gives fresh pages already zeroed, so a short
+    // file whose header announces a large image costs no clearing of it.
+    pixels = static_cast<unsigned char*>(std::calloc(bufferSize, 1));
     if (!pixels) throw "Neisskirta atmintis!";
-    std::fread(pixels, 1, dataSize, closer.file);
-    PadRows(pixels, rowBytes, RowStride(), height);
+    const size_t bytesRead = std::fread(pixels, 1, dataSize, closer.file);
+    // Rows beyond what was read are zero where they lie and where they belong.
+    const int rowsRead = static_cast<int>((bytesRead + rowBytes - 1) / rowBytes);
+    PadRows(pixels, rowBytes, RowStride(), rowsRead);
 }
 
 void KTgaImage::Free() {
-    delete[] pixels;
+    std::free(pixels);
     pixels = nullptr;
 }
 

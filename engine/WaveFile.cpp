@@ -91,6 +91,8 @@ void KWaveFile::ReadFormat() {
     avgBytesPerSec = ReadU32(body + 8);
     blockAlign = ReadU16(body + 12);
     bitsPerSample = ReadU16(body + 14);
+    // The duration divides by the byte rate: without one the sound has no length.
+    if (avgBytesPerSec == 0) throw "'fmt ' bloke baitu per sekunde skaicius lygus 0";
     alFormat = ChooseFormat(channels, bitsPerSample);
     haveFmt = true;
 }
@@ -124,8 +126,10 @@ void KWaveFile::ComputeEnvelope() {
     if (!haveFmt || !haveData || channels == 0 || sampleRate < envelopeRate) return;
     const uint32_t window = sampleRate / envelopeRate;
     const uint32_t available = dataBytes / 2 / window;
-    uint32_t wanted = static_cast<uint32_t>(duration * envelopeRate);
-    if (wanted > available) wanted = available;
+    // Compared before the conversion: a byte rate far below the data's gives a
+    // duration whose window count does not fit the count's type.
+    const double windows = static_cast<double>(duration) * envelopeRate;
+    const uint32_t wanted = windows < available ? static_cast<uint32_t>(windows) : available;
     delete[] envelope;
     envelope = new (std::nothrow) int32_t[wanted > 0 ? wanted : 1];
     if (!envelope) return;

@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake pkg-config make
+  clang libclang-rt-14-dev
   libgtest-dev libgmock-dev
   libsdl2-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
   libopenal-dev libopenal1 libvorbis-dev libogg-dev

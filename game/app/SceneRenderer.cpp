@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "game/shared/CameraValues.h"
+#include "game/car/Camera.h"
 #include "game/car/Car.h"
 #include "game/app/Frame.h"
 #include "game/town/Lighting.h"
@@ -21,8 +22,6 @@
 
 namespace {
 
-const double degreesPerRadian = 57.29577951308232;
-
 void SetPerspective() {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -30,17 +29,14 @@ void SetPerspective() {
     gluPerspective(45.0, 1.3333333333333333, 1.0, 4000.0);
 }
 
-// The camera looks along its published yaw (heading) and pitch (0 straight down,
-// 90 level), so one unit along that direction is a point on its line of sight.
+// From the camera's eye to its look-at point. The published yaw and pitch are not
+// rebuilt into a direction: the yaw rule gives a wrong heading for some directions
+// (x exactly 0 with y below 0, or y exactly 0 with x above 0).
 void LookFromCamera() {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    const double yaw = cameraYaw / degreesPerRadian;
-    const double pitch = cameraPitch / degreesPerRadian;
-    const double dx = -std::sin(yaw) * std::sin(pitch);
-    const double dy = std::cos(yaw) * std::sin(pitch);
-    const double dz = -std::cos(pitch);
-    gluLookAt(cameraX, cameraY, cameraZ, cameraX + dx, cameraY + dy, cameraZ + dz, 0.0, 0.0, 1.0);
+    gluLookAt(camera.eye[0], camera.eye[1], camera.eye[2], camera.lookAt[0], camera.lookAt[1], camera.lookAt[2], 0.0,
+              0.0, 1.0);
 }
 
 // Drawn without depth test, so everything after it lies in front; lighting is still

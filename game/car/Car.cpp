@@ -111,9 +111,13 @@ void KCar::Reset() {
     SetPoint(pos, x, y, 0.0f);
     life = 100.0f;
     heading = nextHeading = h;
-    // The engine is off after a reset, so its loop must not go on sounding.
+    // The engine is off after a reset, so its loop must not go on sounding; nor may a
+    // skid that was going on when the drive ended sound on through the menus.
     engineOn = false;
     sounds[engineSlot].Stop();
+    wheelspin = false;
+    sliding = false;
+    sounds[skidSlot].Stop();
     gear = 1;
     rpm = 0.0f;
     speed = 0.0f;

@@ -56,14 +56,21 @@ bool ReadNumberLine(KTextFileReader& reader, const char* path, int line, float& 
     return true;
 }
 
-// The physics divides by these values, so they must be above zero.
-bool CheckPositive(const char* path, int line, float value) {
-    if (value > 0.0f) return true;
-    return Refuse(path, "%d eilutes reiksme turi buti didesne uz 0", line);
+// The physics divides by these values. Being above zero is not enough: a 0-100 km/h
+// time of 1e-38 s makes the acceleration infinite. The least value each may have lies
+// far below any real car's.
+const float leastMass = 1.0f;        // kg
+const float leastTime = 0.5f;        // seconds from 0 to 100 km/h
+const float leastRevs = 0.5f;        // thousands a minute
+const float leastGearSpeed = 1.0f;   // km/h
+
+bool CheckAtLeast(const char* path, int line, float value, float least) {
+    if (value >= least) return true;
+    return Refuse(path, "%d eilutes reiksme turi buti ne mazesne uz %g", line, least);
 }
 
-bool ReadPositiveLine(KTextFileReader& reader, const char* path, int line, float& value) {
-    return ReadNumberLine(reader, path, line, value) && CheckPositive(path, line, value);
+bool ReadLineAtLeast(KTextFileReader& reader, const char* path, int line, float least, float& value) {
+    return ReadNumberLine(reader, path, line, value) && CheckAtLeast(path, line, value, least);
 }
 
 } // namespace
@@ -81,9 +88,10 @@ bool KCarDesc::Read(const char* path) {
     shadowTexture = textures.Find(text);
 
     float ignored = 0.0f;
-    if (!ReadPositiveLine(reader, path, massLine, mass) || !ReadNumberLine(reader, path, massLine + 1, ignored) ||
-        !ReadPositiveLine(reader, path, timeLine, accel) || !ReadNumberLine(reader, path, timeLine + 1, ignored) ||
-        !ReadPositiveLine(reader, path, rpmLine, maxRpm))
+    if (!ReadLineAtLeast(reader, path, massLine, leastMass, mass) ||
+        !ReadNumberLine(reader, path, massLine + 1, ignored) ||
+        !ReadLineAtLeast(reader, path, timeLine, leastTime, accel) ||
+        !ReadNumberLine(reader, path, timeLine + 1, ignored) || !ReadLineAtLeast(reader, path, rpmLine, leastRevs, maxRpm))
         return false;
 
     if (!reader.ReadInt(gearCount)) return Refuse(path, "%d eiluteje nera skaiciaus", gearCountLine);
@@ -96,7 +104,8 @@ bool KCarDesc::Read(const char* path) {
         float speed = 0.0f;
         if (!reader.ReadFloat(speed))
             return Refuse(path, "truksta pavaru greiciu (perskaityta %d is %d)", gear, gearCount + 1);
-        if (!(speed > 0.0f)) return Refuse(path, "pavaros %d greitis turi buti didesnis uz 0", gear);
+        if (!(speed >= leastGearSpeed))
+            return Refuse(path, "pavaros %d greitis turi buti ne mazesnis uz %g km/h", gear, leastGearSpeed);
         gearMax[gear] = speed / kmhPerMps;
     }
     return true;

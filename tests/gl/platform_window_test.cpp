@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform_test_window.h"
+#include "support/OwnProcess.h"
+#include "support/PrivateXServer.h"
 
 namespace {
 
@@ -350,7 +352,15 @@ BOOL SetFakeCursor(int x, int y) {
     return TRUE;
 }
 
+// The pointer of the shared display is moved by other tests running at the same time:
+// this one runs again in its own process, on an X server of its own.
 TEST_F(PlatformWindowTest, CursorPositionIsOnTheScreenOrTheHooks) {
+    if (!RunningInOwnProcess()) {
+        PrivateXServer server;
+        ASSERT_FALSE(server.display.empty()) << "Xvfb did not start";
+        ASSERT_EQ(RunCurrentTestInOwnProcess({{"DISPLAY", server.display}, {"WAYLAND_DISPLAY", ""}}), 0);
+        return;
+    }
     ASSERT_TRUE(SetCursorPos(100, 200));
     POINT point{};
     ASSERT_TRUE(GetCursorPos(&point));

@@ -11,6 +11,7 @@
 #include "game/app/Game.h"
 #include "game/shared/Settings.h"
 #include "game/app/Window.h"
+#include "game/town/Map.h"
 #include "support/BoxRecorder.h"
 #include "support/GameState.h"
 #include "support/TempFolder.h"
@@ -42,12 +43,31 @@ protected:
         }
         game.Init();
         loadedSound = soundSystem.Find("uzveda.wav");
+        loadedRoads = gameMap.roadCount;
         game.Destroy();
         return testing::internal::GetCapturedStdout();
     }
 
     unsigned loadedSound = 0;
+    uint32_t loadedRoads = 0;
 };
+
+// What the shutdown's map step leaves: no counts, no arrays, no outlines, no lists (the
+// map's Free, which deletes the lists, is what empties them).
+void ExpectTownFreed() {
+    EXPECT_EQ(gameMap.roadCount, 0u);
+    EXPECT_EQ(gameMap.intersectionCount, 0u);
+    EXPECT_EQ(gameMap.triangleCount, 0u);
+    EXPECT_EQ(gameMap.roads, nullptr);
+    EXPECT_EQ(gameMap.roadLines, nullptr);
+    EXPECT_EQ(gameMap.intersectionBusy, nullptr);
+    EXPECT_EQ(gameMap.objects, nullptr);
+    EXPECT_EQ(gameMap.parkedCars, nullptr);
+    EXPECT_EQ(gameMap.triangles, nullptr);
+    EXPECT_EQ(gameMap.vertices, nullptr);
+    EXPECT_EQ(gameMap.objectEdges[0], nullptr);
+    for (int c = 0; c < KMapMesh::cellCount; ++c) ASSERT_EQ(gameMap.cellLists[c], 0u) << "cell " << c;
+}
 
 size_t Find(const std::string& trace, const std::string& piece) { return trace.find(piece); }
 
@@ -63,6 +83,8 @@ TEST_F(StartupTraceTest, SoundOffLoadsEverythingElseQuietly) {
     EXPECT_FALSE(settings.quit);
     EXPECT_TRUE(settings.keyboardOn);
     EXPECT_NE(envMapTexture, 0u);
+    EXPECT_GT(loadedRoads, 4u);
+    ExpectTownFreed();
 }
 
 TEST_F(StartupTraceTest, SoundOnOpensTheDeviceAndTheMusic) {

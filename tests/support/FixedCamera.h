@@ -1,5 +1,5 @@
-// Puts the camera's published values where the chase camera would put them for an eye
-// looking at a point: eye, yaw and pitch, the look-ahead point 200 ahead and the up to
+// Puts the camera and its published values where the chase camera would put them for
+// an eye looking at a point: eye and look-at point, yaw and pitch, the look-ahead point 200 ahead and the up to
 // nine cells around it, so that the scene can be drawn from fixed points.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/GameValues.h"
+#include "game/car/Camera.h"
 #include "game/shared/CameraValues.h"
 #include "game/town/Map.h"
 
@@ -31,6 +32,11 @@ inline void PlaceCamera(const float eye[3], const float target[3]) {
     const double length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
     for (double& v : d) v /= length;
     const double degrees = 57.29577951308232;
+    // The renderer looks from the camera's eye to its look-at point.
+    for (int a = 0; a < 3; ++a) {
+        camera.eye[a] = eye[a];
+        camera.lookAt[a] = target[a];
+    }
     cameraX = eye[0];
     cameraY = eye[1];
     cameraZ = eye[2];

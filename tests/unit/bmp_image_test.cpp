@@ -86,6 +86,40 @@ Bytes With(BmpLayout layout, void (*change)(BmpLayout&), size_t pixelBytes = 0) 
     return BmpFile(layout, Bytes(bytes, 7));
 }
 
+struct BmpLimit {
+    const char* what;
+    BmpLayout layout;
+    const char* message; // "" for an image that loads
+};
+
+BmpLayout Sized(int width, int height, int bpp, int64_t imageSize = -1) {
+    BmpLayout layout = Layout(bpp);
+    layout.width = width;
+    layout.height = height;
+    layout.imageSize = imageSize;
+    return layout;
+}
+
+TEST(BmpImageTest, LoadsUpToItsLimitsAndNotBeyond) {
+    const BmpLimit cases[] = {
+        {"4096 wide", Sized(4096, 1, 8), ""},
+        {"4096 high", Sized(1, 4096, 8), ""},
+        {"4097 wide", Sized(4097, 1, 8), "netinkamas paveikslelio dydis"},
+        {"4097 high", Sized(1, 4097, 8), "netinkamas paveikslelio dydis"},
+        {"3 wide at 24 bits, rows padded to 12 bytes", Sized(3, 2, 24), ""},
+        // GL reads 12 bytes a row: 9 bytes a row would leave it reading past the pixels.
+        {"3 wide at 24 bits, image size of unpadded rows", Sized(3, 2, 24, 18), "paveikslelio dydis nepadengia eiluciu"},
+    };
+    for (const BmpLimit& c : cases) {
+        TempFolder folder;
+        KBmpImage image;
+        const Bytes file = BmpFile(c.layout, Bytes(BmpRowBytes(c.layout) * c.layout.height, 5));
+        EXPECT_EQ(LoadMessage(image, folder.Write("limit.bmp", file)), c.message) << c.what;
+        EXPECT_EQ(image.pixels != nullptr, *c.message == '\0') << c.what;
+        image.Free();
+    }
+}
+
 TEST(BmpImageTest, RefusesWhatItCannotUploadWithItsMessageInTheOrderOfTheTests) {
     const BmpLayout base = Layout(24);
     Bytes notBm = BmpFile(base, Bytes(24, 0));

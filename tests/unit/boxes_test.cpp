@@ -205,4 +205,13 @@ TEST(Cp1257, NeverCutsACharacterWhenTheBufferIsShort) {
     EXPECT_EQ(tiny[0], '\0');
 }
 
+// A character that exactly fills the room before the terminating NUL is kept.
+TEST(Cp1257, KeepsACharacterThatExactlyFillsTheBuffer) {
+    char out[4] = {'x', 'x', 'x', 'x'};
+    Cp1257ToUtf8("a\xE0\x80", out, 4); // 1 + 2 bytes and the NUL fill it
+    EXPECT_STREQ(out, "a\u0105");
+    Cp1257ToUtf8("\x80", out, 4); // the euro sign's 3 bytes and the NUL
+    EXPECT_STREQ(out, "\u20AC");
+}
+
 } // namespace

@@ -168,6 +168,25 @@ TEST_F(CarResetTest, PlacesTheCarAtTheEndOfRoadTwoFacingRoadFour) {
     for (const RecordedBox& box : boxes.boxes()) EXPECT_EQ(box.text.find("keliu"), std::string::npos);
 }
 
+// A drive that ends in a skid: the looping skid sound, the smokes and the skid states
+// all stop, and the next skid starts its effects afresh.
+TEST_F(CarResetTest, StopsTheSkidThatWasGoingOn) {
+    UseRoads({{0, 0, 1, 1, 0}, {0, 0, 2, 2, 0}, {5, 6, 70, -80, 10}, {0, 0, 3, 3, 0}, {0, 0, 4, 4, 135}});
+    CarFixture f;
+    f.car.StartWheelspin();
+    f.car.StartSlide();
+    ASSERT_TRUE(f.car.sounds[KCar::skidSlot].playing);
+    f.car.Reset();
+    EXPECT_FALSE(f.car.sounds[KCar::skidSlot].playing);
+    EXPECT_FALSE(f.car.wheelspin);
+    EXPECT_FALSE(f.car.sliding);
+    EXPECT_FALSE(f.car.wheelSmokeA.running);
+    EXPECT_FALSE(f.car.wheelSmokeB.running);
+    f.car.StartWheelspin();
+    EXPECT_TRUE(f.car.sounds[KCar::skidSlot].playing);
+    EXPECT_TRUE(f.car.marksA.laying);
+}
+
 // Four roads have no road 4: the car goes to the first road's end, with a box.
 TEST_F(CarResetTest, ShortRoadGraphIsRefusedWithoutReadingPastIt) {
     UseRoads({{0, 0, 11, 12, 30}, {0, 0, 2, 2, 0}, {0, 0, 3, 3, 0}, {0, 0, 4, 4, 0}});

@@ -146,10 +146,14 @@ std::vector<RefusalCase> RefusalCases() {
         {"NoGears", 11, "0 pavaru", false, "netinkamas pavaru skaicius 0 (galima nuo 1 iki 6)", ""},
         {"NegativeGears", 11, "-1 pavaru", false, "netinkamas pavaru skaicius -1 (galima nuo 1 iki 6)", ""},
         {"TooFewSpeeds", 12, "20 50 90", true, "truksta pavaru greiciu (perskaityta 3 is 6)", ""},
-        {"ZeroTime", 8, "0 s", false, "8 eilutes reiksme turi buti didesne uz 0", ""},
-        {"NegativeMass", 6, "-1200 kg", false, "6 eilutes reiksme turi buti didesne uz 0", ""},
-        {"ZeroRevs", 10, "0 apsukos", false, "10 eilutes reiksme turi buti didesne uz 0", ""},
-        {"ZeroGearSpeed", 12, "20 0 90", false, "pavaros 1 greitis turi buti didesnis uz 0", ""},
+        {"ZeroTime", 8, "0 s", false, "8 eilutes reiksme turi buti ne mazesne uz 0.5", ""},
+        // Above zero, yet it made the acceleration infinite.
+        {"TinyTime", 8, "1e-38 s", false, "8 eilutes reiksme turi buti ne mazesne uz 0.5", ""},
+        {"NegativeMass", 6, "-1200 kg", false, "6 eilutes reiksme turi buti ne mazesne uz 1", ""},
+        {"ZeroRevs", 10, "0 apsukos", false, "10 eilutes reiksme turi buti ne mazesne uz 0.5", ""},
+        {"TinyRevs", 10, "1e-30 apsukos", false, "10 eilutes reiksme turi buti ne mazesne uz 0.5", ""},
+        {"ZeroGearSpeed", 12, "20 0 90", false, "pavaros 1 greitis turi buti ne mazesnis uz 1 km/h", ""},
+        {"TinyGearSpeed", 12, "20 1e-37 90", false, "pavaros 1 greitis turi buti ne mazesnis uz 1 km/h", ""},
     };
     const char* names[] = {"NameTooLong", "BodyNameTooLong", "WheelNameTooLong", "TextureNameTooLong",
                            "ShadowNameTooLong"};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <new>
 #include <string>
 #include <vector>
@@ -31,6 +32,12 @@ std::string Rows(int count, const char* end) {
         text += "p" + std::to_string(i) + " dumai.tga 2 0.5 1 0 0.2 1 0" + (i + 1 < count ? "\n" : end);
     return text;
 }
+
+// A good row, a row with this particle count, and a good row after it.
+std::string CountRow(const char* count) {
+    return header + std::string(dusliusRow) + "\nratas dumai.tga " + count + " 1 0 0 1 1 0\nvariklis dumai.tga 3 1 0 0 1 1 0";
+}
+const char* const countBox = "Particlo 'ratas' daleliu skaicius netinkamas (galima nuo 0 iki 10000)";
 
 std::vector<std::string> Names(int count) {
     std::vector<std::string> names;
@@ -91,6 +98,10 @@ TEST_F(ParticleTypeListTest, ReadsRowsAsTheStreamGivesThem) {
         {"seventeen rows", Rows(17, ""), true, Names(16), {"Pasiektas particlu limitas!"}, ""},
         {"a row with missing fields", header + std::string("duslius dumai.tga 7 0.5\nratas dumai.tga 3 1 0 0 1 1 0"),
          true, {"duslius"}, {"Particlo 'duslius' eiluteje truksta reiksmiu"}, ""},
+        {"the largest count", header + std::string("ratas dumai.tga 10000 1 0 0 1 1 0"), true, {"ratas"}, {}, ""},
+        {"a count of sixty million ends the list", CountRow("60000000"), true, {"duslius"}, {countBox}, ""},
+        {"a count too large for an int ends the list", CountRow("99999999999"), true, {"duslius"}, {countBox}, ""},
+        {"a negative count ends the list", CountRow("-1"), true, {"duslius"}, {countBox}, ""},
     };
     for (const ListCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -142,6 +153,27 @@ TEST_F(ParticleTypeListTest, MissingListAndMissingNamesGiveTheFirstRow) {
     EXPECT_EQ(recorder.boxes()[1].text, "Particlas duslius nerastas");
     list.Clear();
     EXPECT_FALSE(list.loaded);
+}
+
+// The generated list, read as start-up reads it: every row a type, and no empty row
+// reported at its end.
+TEST_F(ParticleTypeListTest, GeneratedListReadsWithoutAnEmptyRow) {
+    const std::string folder = std::string(FELMORA_OUTPUT_DIR) + "/duomenys/particlai/";
+    new (&textures) KTextureManager();
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".tga") continue;
+        std::strcpy(textures.names[textures.count], entry.path().filename().c_str());
+        textures.ids[textures.count] = static_cast<GLuint>(textures.count + 1);
+        ++textures.count;
+    }
+    BoxRecorder recorder;
+    KParticleTypeList list;
+    testing::internal::CaptureStdout();
+    list.Load(folder.c_str());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(recorder.boxes().empty());
+    ASSERT_EQ(list.count, 3);
+    for (const char* name : {"duslius", "ratas", "variklis"}) EXPECT_NE(list.Find(name)->texture, 0u) << name;
 }
 
 } // namespace

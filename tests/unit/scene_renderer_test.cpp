@@ -12,6 +12,7 @@
 #include "game/app/Screens.h"
 #include "game/shared/Settings.h"
 #include "support/BoxRecorder.h"
+#include "support/FixedCamera.h"
 #include "support/GlRecorder.h"
 #include "support/TinyTown.h"
 
@@ -27,15 +28,13 @@ protected:
         here = KMapMesh::CellOf(100.0f, 100.0f);
         cells = {here, here + 1, here + 16};
         for (int c : cells) gameMap.cellLists[c] = GroundList(c);
-        TinyTown::SeeCells(cells);
         town.AddObject(100.0f, 100.0f);
         town.AddParkedCar(110.0f, 100.0f);
         playerX = playerY = 100.0f;
-        cameraX = 90.0f;
-        cameraY = 80.0f;
-        cameraZ = 5.0f;
-        cameraYaw = -30.0f;
-        cameraPitch = 80.0f;
+        const float eye[3] = {90.0f, 80.0f, 5.0f};
+        const float target[3] = {95.0f, 88.66f, 3.26f}; // along yaw -30, pitch 80
+        PlaceCamera(eye, target);
+        TinyTown::SeeCells(cells);
     }
     void TearDown() override {
         settings.motionBlur = false;
@@ -174,12 +173,25 @@ TEST_F(SceneRendererTest, EnvironmentIsDrawnAroundTheEyeBeforeTheLitWorld) {
     EXPECT_LT(light, ground);
     EXPECT_EQ(gl.Find("glTranslatef", {90.0, 80.0, 5.0}), environment - 2) << "translate, bind, call";
     EXPECT_LT(gl.Find("glEnable", {GL_FOG}), ground);
-    // Up is +z, and the eye looks along yaw -30 (towards +x, +y) slightly downwards.
-    const GlCall& lookAt = gl.Calls()[look];
-    EXPECT_GT(lookAt.args[3], 90.0);
-    EXPECT_GT(lookAt.args[4], 80.0);
-    EXPECT_LT(lookAt.args[5], 5.0);
-    EXPECT_EQ(std::vector<double>(lookAt.args.begin() + 6, lookAt.args.end()), (std::vector<double>{0, 0, 1}));
+    // From the eye to the look-at point, up along +z.
+    EXPECT_EQ(gl.Calls()[look].args, (std::vector<double>{90.0, 80.0, 5.0, 95.0, 88.66f, 3.26f, 0, 0, 1}));
+}
+
+// The chase camera behind a car heading along -y: its view direction has x exactly 0,
+// where the yaw rule gives 0, the opposite heading. The scene must still look along -y.
+TEST_F(SceneRendererTest, LooksFromTheEyeToTheLookAtPointWhereTheYawRuleFails) {
+    const float mount[3] = {100.0f, 120.0f, 4.0f};
+    const float ahead[3] = {100.0f, 100.0f, 1.0f};
+    camera.Follow(mount, ahead);
+    camera.Update();
+    ASSERT_EQ(camera.dir[0], 0.0f);
+    ASSERT_LT(camera.dir[1], 0.0f);
+    GlRecorder gl;
+    DrawDrivingScene();
+    const std::vector<GlCall> looks = gl.Named("gluLookAt");
+    ASSERT_EQ(looks.size(), 1u);
+    EXPECT_EQ(looks[0].args, (std::vector<double>{100, 120, 4, 100, 100, 1, 0, 0, 1}));
+    camera.StopFollowing();
 }
 
 TEST_F(SceneRendererTest, HeadsUpPassIsInA1024By768Space) {

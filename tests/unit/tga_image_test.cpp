@@ -72,6 +72,26 @@ TEST(TgaImageTest, AShortFileLoadsWithTheMissingPixelsBlack) {
     image.Free();
 }
 
+struct TgaLimit {
+    int width, height;
+    const char* message; // "" for an image that loads
+};
+
+// 8-bit images, so that a 4096-pixel side is a 4-kilobyte file.
+TEST(TgaImageTest, SidesLoadUpTo4096Pixels) {
+    const TgaLimit cases[] = {
+        {4096, 1, ""}, {1, 4096, ""}, {4097, 1, "Netinkamas paveikslelio dydis"}, {1, 4097, "Netinkamas paveikslelio dydis"},
+    };
+    for (const TgaLimit& c : cases) {
+        TempFolder folder;
+        KTgaImage image;
+        const Bytes file = TgaFile(2, c.width, c.height, 8, Bytes(static_cast<size_t>(c.width) * c.height, 9));
+        EXPECT_EQ(LoadMessage(image, folder.Write("side.tga", file)), c.message) << c.width << " x " << c.height;
+        EXPECT_EQ(image.pixels != nullptr, *c.message == '\0');
+        image.Free();
+    }
+}
+
 struct TgaRefusal {
     const char* what;
     Bytes file; // empty: no file at all
@@ -97,6 +117,36 @@ TEST(TgaImageTest, RefusesWhatItCannotUploadWithItsMessage) {
         KTgaImage image;
         EXPECT_EQ(LoadMessage(image, path), c.message) << c.what;
         EXPECT_EQ(image.pixels, nullptr) << c.what;
+    }
+}
+
+// The generated main-menu atlases read with the game's reader: the first stored row is
+// the picture's bottom row, so each band of 64 rows lies where the menu's texture
+// coordinates (t from the bottom) take it: lit items in bands 0, 2 and 3, unlit in 4,
+// 6 and 7, their rounded boxes filling the band's left edge.
+TEST(TgaImageTest, GeneratedMenuAtlasesStoreTheirBottomBandFirst) {
+    struct Band {
+        int band;
+        bool lit;
+    };
+    const Band bands[] = {{0, true}, {2, true}, {3, true}, {4, false}, {6, false}, {7, false}};
+    for (const char* language : {"LT", "LV", "EN"}) {
+        const std::string path = std::string(FELMORA_OUTPUT_DIR) + "/duomenys/GUI/meniu_" + language + ".tga";
+        KTgaImage image;
+        ASSERT_EQ(LoadMessage(image, path), "") << path;
+        ASSERT_EQ(image.bpp, 32);
+        for (const Band& b : bands) {
+            // Blue, green, red, alpha of a point inside the item's box, clear of its text.
+            const unsigned char* p = image.pixels + static_cast<size_t>(64 * b.band + 12) * image.RowStride() + 4 * 24;
+            if (b.lit) {
+                EXPECT_GT(p[2], 200) << language << " band " << b.band << ": amber";
+                EXPECT_LT(p[0], 120) << language << " band " << b.band << ": amber";
+            } else {
+                EXPECT_LT(p[2], 80) << language << " band " << b.band << ": dark";
+            }
+            EXPECT_GT(p[3], 150) << language << " band " << b.band;
+        }
+        image.Free();
     }
 }
 

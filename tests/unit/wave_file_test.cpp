@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ struct WaveCase {
     ALenum format;
     uint32_t dataBytes;
 };
+
+WavChunk ZeroByteRate(WavChunk format) {
+    format.body.replace(8, 4, LittleEndian(0, 4));
+    return format;
+}
 
 std::string LoadError(KWaveFile& reader, const std::string& path) {
     try {
@@ -95,6 +101,39 @@ TEST(WaveFileTest, EnvelopeStaysInsideTheData) {
     reader.ComputeEnvelope();
     EXPECT_EQ(reader.envelopeCount, 60);
     reader.Free();
+}
+
+// The 44 bytes that fuzzing found: a mono format of rate 60 whose byte rate is 0 and
+// an empty data chunk. The duration was NaN and the envelope converted it to a count.
+TEST(WaveFileTest, FormatWithoutAByteRateIsRefused) {
+    const std::string bytes = RiffFile({ZeroByteRate(FormatChunk(1, 60, 16)), DataChunk(0)});
+    ASSERT_EQ(bytes.size(), 44u);
+    TempFolder folder;
+    KWaveFile reader;
+    EXPECT_EQ(LoadError(reader, folder.Write("zero.wav", bytes)), "'fmt ' bloke baitu per sekunde skaicius lygus 0");
+    reader.ComputeEnvelope();
+    EXPECT_EQ(reader.envelopeCount, 0);
+    reader.Free();
+}
+
+// Every generated sound, read back with the game's reader: its byte rate and block
+// align agree with its rate, channels and bits, so its duration is the sound's length.
+TEST(WaveFileTest, GeneratedSoundsHaveConsistentFormats) {
+    int sounds = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(FELMORA_OUTPUT_DIR) + "/duomenys/garsai")) {
+        if (entry.path().extension() != ".wav") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        ++sounds;
+        KWaveFile reader;
+        ASSERT_EQ(LoadError(reader, entry.path().string()), "");
+        const uint32_t frameBytes = reader.channels * reader.bitsPerSample / 8u;
+        EXPECT_EQ(reader.blockAlign, frameBytes);
+        EXPECT_EQ(reader.avgBytesPerSec, reader.sampleRate * frameBytes);
+        EXPECT_EQ(reader.dataBytes % frameBytes, 0u);
+        EXPECT_FLOAT_EQ(reader.duration, static_cast<float>(reader.dataBytes / frameBytes) / reader.sampleRate);
+        reader.Free();
+    }
+    EXPECT_GE(sounds, 6);
 }
 
 } // namespace
