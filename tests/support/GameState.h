@@ -16,6 +16,8 @@
 #include "game/app/Keys.h"
 #include "game/shared/Settings.h"
 #include "game/app/Window.h"
+#include "game/gui/Gui.h"
+#include "game/missions/MissionList.h"
 
 inline void ResetGameGlobals() {
     settings.~KSettings();
@@ -41,4 +43,8 @@ inline void ResetGameGlobals() {
     playerCar.Release();
     new (&playerCar) KCar();
     new (&camera) KCamera();
+    // Every run starts with the screens not set up and the first mission open; what an
+    // earlier test loaded into them is left to the process's end, as the game leaves it.
+    new (&gui) KGui();
+    new (&missionList) KMissionList();
 }

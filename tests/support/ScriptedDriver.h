@@ -22,6 +22,7 @@
 #include "game/app/Keys.h"
 #include "game/shared/Settings.h"
 #include "game/app/Window.h"
+#include "game/gui/Gui.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "support/GameState.h"
@@ -62,11 +63,17 @@ public:
         return !settings.quit;
     }
 
-    // The driving state's entry runs at the start of the next frame.
-    void EnterDriving() {
+    // Free driving, which never ends: the driving state's entry runs at the start of
+    // the next frame.
+    void EnterDriving() { EnterMission(freeDriving); }
+
+    // Driving the mission of that index, as the selection screen starts it.
+    void EnterMission(int index) {
+        gui.missionSelect.selected = index;
         RequestState(STATE_DRIVING);
         Run(1);
     }
+    static const int freeDriving = 1;
 
     void Press(WPARAM key) { WndProc(hWnd, WM_KEYDOWN, key, 0); }
     void Release(WPARAM key) { WndProc(hWnd, WM_KEYUP, key, 0); }
