@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 class X11Client {
 public:
@@ -43,6 +44,29 @@ public:
         const long pixel = static_cast<long>(XGetPixel(image, 0, 0) & 0xffffff);
         XDestroyImage(image);
         return pixel;
+    }
+
+    // The whole window as RGB rows from the bottom up (as GL reads them); empty when it
+    // cannot be read.
+    std::vector<unsigned char> Capture(Window window, int& width, int& height) {
+        std::vector<unsigned char> rgb;
+        XWindowAttributes attributes;
+        width = height = 0;
+        if (!XGetWindowAttributes(display, window, &attributes)) return rgb;
+        XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+        if (!image) return rgb;
+        width = attributes.width;
+        height = attributes.height;
+        rgb.reserve(static_cast<size_t>(width) * height * 3);
+        for (int y = height - 1; y >= 0; --y)
+            for (int x = 0; x < width; ++x) {
+                const unsigned long pixel = XGetPixel(image, x, y);
+                rgb.push_back(static_cast<unsigned char>(pixel >> 16));
+                rgb.push_back(static_cast<unsigned char>(pixel >> 8));
+                rgb.push_back(static_cast<unsigned char>(pixel));
+            }
+        XDestroyImage(image);
+        return rgb;
     }
 
 private:
