@@ -1,6 +1,7 @@
 // "aplinka.3DO": the surroundings drawn around the eye before everything else, without
 // depth: a sky dome, a ring of forest and hills on the horizon and fields below it. It
 // moves with the camera and is seen from inside, so every face looks inwards.
+#include <algorithm>
 #include <cmath>
 
 #include "datagen/Generator.h"
@@ -64,8 +65,11 @@ void PaintFields(Image& image) {
             // The band repeats around the ring: blended with its copy one width on, it
             // meets itself without a seam.
             const float w = static_cast<float>(x) / atlasSize;
-            const Rgba c = Shade(Mix(MeadowColour(x, y, 48.0f, 31), MeadowColour(x - atlasSize, y, 48.0f, 31), w),
-                                 0.92f + 0.16f * Hash01(x % atlasSize, y, 33));
+            const Rgba meadow = Shade(Mix(MeadowColour(x, y, 48.0f, 31), MeadowColour(x - atlasSize, y, 48.0f, 31), w),
+                                      0.92f + 0.16f * Hash01(x % atlasSize, y, 33));
+            // Round the centre the ring's fan crowds the whole band's width together:
+            // plain grass there, so no stripes show under the eye.
+            const Rgba c = Mix(Mix(palette::grassDark, palette::grassLight, 0.5f), meadow, std::min(1.0f, t * 3));
             image.Set(x, y, Mix(c, palette::haze, 0.45f * t * t));
         }
     }
