@@ -65,6 +65,22 @@ TEST(MissionListCreateTest, AMissingDescriptionLeavesTheMissionWithoutATitle) {
     EXPECT_TRUE(missionList.loaded);
 }
 
+// A game folder deeper than the old path limit of 260 characters: the description's
+// path is formed whole, so it is still found.
+TEST(MissionListCreateTest, ADeepGameFolderStillFindsTheDescriptions) {
+    BoxRecorder boxes;
+    MissionFixture fixture;
+    const std::string deep = std::string(100, 'a') + "/" + std::string(100, 'b') + "/" + std::string(100, 'c') + "/";
+    fixture.folder.Write(deep + "duomenys/misijos/m01/apr.txt", "Skubus siuntinys\n");
+    fixture.folder.Write(deep + "duomenys/misijos/m02/apr.txt", "Laisvas vaziavimas\n");
+    const std::string gameDir = fixture.folder.path + deep;
+    ASSERT_GT(gameDir.size(), 300u);
+    missionList.Create(gameDir.c_str());
+    EXPECT_TRUE(boxes.boxes().empty());
+    EXPECT_STREQ(missionList.missions[0]->title, "Skubus siuntinys");
+    EXPECT_STREQ(missionList.missions[1]->title, "Laisvas vaziavimas");
+}
+
 TEST(MissionListCreateTest, DrawHooksDoNothingBeforeCreate) {
     MissionFixture fixture;
     GlRecorder gl;
