@@ -1,11 +1,13 @@
 // "aplinka.3DO": the surroundings drawn around the eye before everything else, without
 // depth: a sky dome, a ring of forest and hills on the horizon and fields below it. It
 // moves with the camera and is seen from inside, so every face looks inwards.
+#include <algorithm>
 #include <cmath>
 
 #include "datagen/Generator.h"
 #include "datagen/Mesh.h"
 #include "datagen/Paint.h"
+#include "datagen/Palette.h"
 #include "datagen/TgaWriter.h"
 
 namespace {
@@ -17,12 +19,6 @@ const float domeRadius = 1500.0f, ringRadius = 1400.0f, ringTop = 150.0f, ground
 const UvRect fields = {0.0f, 0.004f, 1.0f, 0.246f};
 const UvRect horizon = {0.0f, 0.254f, 1.0f, 0.496f};
 const UvRect sky = {0.0f, 0.504f, 1.0f, 0.996f};
-
-// One gradient serves the dome and the sky behind the ring's hills, so they meet unseen.
-Rgba SkyColour(float elevationDegrees) {
-    const float t = std::fmin(1.0f, std::fmax(0.0f, elevationDegrees / 60.0f));
-    return Mix({205, 215, 240, 255}, {85, 135, 215, 255}, std::sqrt(t));
-}
 
 float RingElevation(float t) { return std::atan2(groundZ + t * (ringTop - groundZ), ringRadius) * 180.0f / pi; }
 
@@ -49,25 +45,32 @@ void PaintHorizon(Image& image) {
         for (int y = 0; y < atlasSize; ++y) {
             const float t = BandFraction(y, horizon);
             if (t < -0.02f || t > 1.02f) continue;
+            // One gradient serves the dome and the sky behind the hills, so they meet unseen.
             Rgba c = SkyColour(RingElevation(t));
-            if (t < trees) c = Mix({50, 85, 55, 255}, {35, 65, 45, 255}, Hash01(x, y, 24) * 0.5f);
-            if (t < hills) c = Mix({90, 125, 75, 255}, {70, 110, 65, 255}, ValueNoise(x, y, 8.0f, 25));
+            if (t < trees) c = Mix(palette::forestLight, palette::forestDark, Hash01(x, y, 24) * 0.5f);
+            if (t < hills) c = Mix(palette::hillLight, palette::hillDark, ValueNoise(x, y, 8.0f, 25));
             // Far things take on the colour of the air.
-            image.Set(x, y, Mix(c, {200, 210, 225, 255}, 0.35f));
+            image.Set(x, y, Mix(c, palette::haze, 0.35f));
         }
     }
 }
 
+// The ground beyond the town's edge and below the horizon: the town's own grass, in
+// meadow patches, fading into the haze towards the hills.
 void PaintFields(Image& image) {
     for (int y = 0; y < atlasSize; ++y) {
         const float t = BandFraction(y, fields);
         if (t < -0.02f || t > 1.02f) continue;
         for (int x = 0; x < atlasSize; ++x) {
-            const int strip = static_cast<int>(x / 64.0f + 0.3f * ValueNoise(x, y, 30.0f, 31));
-            const float kind = Hash01(strip, 0, 32);
-            Rgba c = kind < 0.5f ? Rgba{95, 140, 60, 255} : kind < 0.8f ? Rgba{150, 160, 70, 255} : Rgba{190, 170, 90, 255};
-            c = Shade(c, 0.85f + 0.25f * ValueNoise(x, y, 6.0f, 33));
-            image.Set(x, y, Mix(c, {200, 210, 225, 255}, 0.5f * t));
+            // The band repeats around the ring: blended with its copy one width on, it
+            // meets itself without a seam.
+            const float w = static_cast<float>(x) / atlasSize;
+            const Rgba meadow = Shade(Mix(MeadowColour(x, y, 48.0f, 31), MeadowColour(x - atlasSize, y, 48.0f, 31), w),
+                                      0.92f + 0.16f * Hash01(x % atlasSize, y, 33));
+            // Round the centre the ring's fan crowds the whole band's width together:
+            // plain grass there, so no stripes show under the eye.
+            const Rgba c = Mix(Mix(palette::grassDark, palette::grassLight, 0.5f), meadow, std::min(1.0f, t * 3));
+            image.Set(x, y, Mix(c, palette::haze, 0.45f * t * t));
         }
     }
 }

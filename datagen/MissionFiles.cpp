@@ -1,77 +1,69 @@
-// The two missions in misijos/: their 2:1 pictures (directly in the folder, which is
-// not searched recursively) and their descriptions, the first line being the title.
+// The two missions in misijos/: their 2:1 pictures, drawn from the generated town
+// (directly in the folder, which is not searched recursively), and their descriptions,
+// the first line being the title.
+#include <algorithm>
 #include <cmath>
 
+#include "datagen/AerialViews.h"
 #include "datagen/Generator.h"
 #include "datagen/Paint.h"
+#include "datagen/Palette.h"
 #include "datagen/PictureTools.h"
 #include "datagen/TextPainter.h"
 #include "datagen/TextWriter.h"
 #include "datagen/TgaWriter.h"
+#include "datagen/TownGrid.h"
 
 namespace {
 
-const int width = 256;
-const int height = 128;
-const float horizon = 70;
+// 2:1, as the tiles (240 x 120) and the details view (500 x 250) show them.
+const int width = 512;
+const int height = 256;
 
-// A summer street: sky, a row of low gabled houses with windows, and a road running
-// into the distance.
-void PaintTownStreet(Image& image) {
-    FillVertical(image, {110, 160, 222, 255}, {206, 226, 240, 255});
-    const Rgba walls[] = {{226, 196, 150, 255}, {236, 228, 210, 255}, {196, 132, 104, 255}, {214, 220, 196, 255}};
-    for (int i = 0; i < 6; ++i) {
-        const float x0 = i * 44.0f - 6, x1 = x0 + 40;
-        const float top = horizon - 22 - (i % 3) * 5;
-        FillRoundRect(image, x0, top, x1, horizon + 2, 0.5f, walls[i % 4]);
-        FillTriangle(image, x0 - 3, top + 0.5f, x1 + 3, top + 0.5f, (x0 + x1) / 2, top - 14, {150, 64, 48, 255});
-        for (int w = 0; w < 3; ++w)
-            FillRoundRect(image, x0 + 5 + w * 12, top + 6, x0 + 11 + w * 12, top + 13, 0.5f, {70, 96, 120, 255});
-    }
-    image.FillRect(0, static_cast<int>(horizon), width, height, {92, 136, 60, 255});
-    for (int y = static_cast<int>(horizon); y < height; ++y) {
-        const float along = (y - horizon) / (height - horizon);
-        image.FillRect(static_cast<int>(98 - 92 * along), y, static_cast<int>(158 + 92 * along), y + 1,
-                       {78, 78, 82, 255});
-    }
-    for (int d = 0; d < 5; ++d) {
-        const float y0 = horizon + 4 + d * d * 2.4f, y1 = y0 + 2 + d * 1.6f;
-        const float x = 128;
-        FillTriangle(image, x - 0.6f - d * 0.4f, y0, x + 0.6f + d * 0.4f, y0, x, y1, {236, 236, 226, 255});
-        StrokeLine(image, x, y0, x, y1, 1 + d * 0.6f, {236, 236, 226, 255});
-    }
+// The edges darkened a little, as a photograph's, so the picture holds together.
+void Vignette(Image& image, float strength) {
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x) {
+            const float dx = (x + 0.5f) / image.Width() * 2 - 1, dy = (y + 0.5f) / image.Height() * 2 - 1;
+            const float fall = std::min(1.0f, (dx * dx + dy * dy) / 2);
+            image.At(x, y) = Shade(image.At(x, y), 1.0f - strength * fall);
+        }
 }
 
-// Mission 1: the street with the target zone ahead and a 60-second clock.
-Image ReachTheZonePicture() {
-    Image image(width, height);
-    PaintTownStreet(image);
-    FillRing(image, 128, 92, 0, 13, {255, 196, 40, 150});
-    FillRing(image, 128, 92, 10, 13, {255, 170, 20, 255});
-    FillRing(image, 214, 30, 0, 22, {250, 250, 246, 235});
-    FillRing(image, 214, 30, 19, 22, {40, 44, 52, 255});
-    StrokeLine(image, 214, 30, 214, 15, 3, {40, 44, 52, 255});
-    StrokeLine(image, 214, 30, 224, 36, 3, {200, 40, 36, 255});
-    FillRoundRect(image, 194, 55, 234, 70, 6, {40, 44, 52, 220});
-    PaintText(image, "60 s", 214, 62, 12, {255, 255, 255, 255});
+// A round badge with a word in it, in the corner of a picture.
+void PaintBadge(Image& image, float cx, float cy, float radius, const char* text, int letterSize) {
+    FillRing(image, cx + 3, cy + 4, 0, radius, {0, 0, 0, 90});
+    FillRing(image, cx, cy, 0, radius, palette::white);
+    FillRing(image, cx, cy, radius - 6, radius - 1, palette::zoneRed);
+    PaintText(image, text, cx, cy, letterSize, palette::ink);
+}
+
+// Mission 1: the street of the target seen from above as the minimap shows the town,
+// the target ringed as the map marks it, and the 60-second clock.
+Image TargetStreetPicture() {
+    const float metresPerPixel = static_cast<float>((minimapRight - minimapLeft) / 2048);
+    Image image = TownAround(2048, missionZone.x, missionZone.y, width, height);
+    Vignette(image, 0.35f);
+    const float cx = width / 2.0f, cy = height / 2.0f, zone = 15.0f / metresPerPixel;
+    for (int ring = 3; ring >= 1; --ring)
+        FillRing(image, cx, cy, zone * (1 + ring * 0.55f) - 2, zone * (1 + ring * 0.55f), {255, 60, 50, static_cast<uint8_t>(60 + 40 * (3 - ring))});
+    FillRing(image, cx, cy, 0, zone, {230, 40, 36, 150});
+    FillRing(image, cx, cy, zone - 3, zone, palette::zoneRed);
+    // A pin standing on the target.
+    StrokeLine(image, cx, cy, cx, cy - 46, 4, {60, 60, 66, 255});
+    FillRing(image, cx + 2, cy - 54, 0, 14, {0, 0, 0, 80});
+    FillRing(image, cx, cy - 56, 0, 14, palette::zoneRed);
+    FillRing(image, cx - 4, cy - 60, 0, 4, {255, 200, 190, 255});
+    PaintBadge(image, width - 52.0f, 52.0f, 40.0f, "60 s", 22);
     return image;
 }
 
-// Mission 2: an open country road through fields and trees, the town behind.
-Image FreeDrivingPicture() {
-    Image image(width, height);
-    PaintTownStreet(image);
-    for (int i = 0; i < 9; ++i) {
-        const float x = 10 + i * 30.0f + (i % 2) * 6;
-        const float y = horizon + 4 + (i % 3) * 2;
-        StrokeLine(image, x, y, x, y - 10, 3, {96, 70, 46, 255});
-        FillRing(image, x, y - 16, 0, 9 + (i % 2) * 2, Shade({62, 122, 50, 255}, 0.85f + (i % 3) * 0.1f));
-    }
-    FillRoundRect(image, 150, 96, 194, 112, 5, {196, 36, 40, 255});
-    FillRoundRect(image, 158, 88, 184, 100, 4, {176, 30, 36, 255});
-    FillRoundRect(image, 162, 90, 181, 98, 2, {150, 190, 220, 255});
-    FillRing(image, 160, 112, 0, 5, {30, 30, 32, 255});
-    FillRing(image, 185, 112, 0, 5, {30, 30, 32, 255});
+// Mission 2: the whole town from the air, open to drive around.
+Image FreeTownPicture() {
+    const AirCamera camera = {-1150.0, -1500.0, 180.0, 25.0, 22.0, 45.0};
+    Image image = Resized(TownFromTheAir(camera, 2 * width, 2 * height, 2048), width, height);
+    Vignette(image, 0.3f);
+    PaintBadge(image, width - 52.0f, 52.0f, 40.0f, "\u221e", 44);
     return image;
 }
 
@@ -79,8 +71,8 @@ void GenerateMissionFiles(const std::string& datasetDir) {
     const std::string dir = datasetDir + "misijos/";
     MakeFolder(dir + "m01");
     MakeFolder(dir + "m02");
-    WriteTga(dir + "m01.tga", ReachTheZonePicture(), 24);
-    WriteTga(dir + "m02.tga", FreeDrivingPicture(), 24);
+    WriteTga(dir + "m01.tga", TargetStreetPicture(), 24);
+    WriteTga(dir + "m02.tga", FreeTownPicture(), 24);
     WriteCp1257Text(dir + "m01/apr.txt", {
                                              "Skubus siuntinys",
                                              "Miesto pašte laukia skubus siuntinys.",

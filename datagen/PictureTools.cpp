@@ -74,25 +74,36 @@ void FillRing(Image& image, float cx, float cy, float inner, float outer, Rgba c
                    colour);
 }
 
-void FillTriangle(Image& image, float ax, float ay, float bx, float by, float cx, float cy, Rgba colour) {
-    const float area = Cross(ax, ay, bx, by, cx, cy);
+void FillConvexPolygon(Image& image, const float* xs, const float* ys, int n, Rgba colour) {
+    if (n < 3) return;
+    float area = 0.0f;
+    for (int k = 1; k + 1 < n; ++k) area += Cross(xs[0], ys[0], xs[k], ys[k], xs[k + 1], ys[k + 1]);
     if (area == 0.0f) return;
-    const int x0 = std::max(0, static_cast<int>(std::floor(std::min({ax, bx, cx}))));
-    const int y0 = std::max(0, static_cast<int>(std::floor(std::min({ay, by, cy}))));
-    const int x1 = std::min(image.Width(), static_cast<int>(std::ceil(std::max({ax, bx, cx}))) + 1);
-    const int y1 = std::min(image.Height(), static_cast<int>(std::ceil(std::max({ay, by, cy}))) + 1);
     const float sign = area > 0 ? 1.0f : -1.0f;
+    const int x0 = std::max(0, static_cast<int>(std::floor(*std::min_element(xs, xs + n))));
+    const int y0 = std::max(0, static_cast<int>(std::floor(*std::min_element(ys, ys + n))));
+    const int x1 = std::min(image.Width(), static_cast<int>(std::ceil(*std::max_element(xs, xs + n))) + 1);
+    const int y1 = std::min(image.Height(), static_cast<int>(std::ceil(*std::max_element(ys, ys + n))) + 1);
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             int inside = 0;
             for (int sy = 0; sy < 4; ++sy)
                 for (int sx = 0; sx < 4; ++sx) {
                     const float px = x + (sx + 0.5f) / 4, py = y + (sy + 0.5f) / 4;
-                    inside += sign * Cross(ax, ay, bx, by, px, py) >= 0 && sign * Cross(bx, by, cx, cy, px, py) >= 0 &&
-                              sign * Cross(cx, cy, ax, ay, px, py) >= 0;
+                    bool in = true;
+                    for (int k = 0; k < n && in; ++k) {
+                        const int next = (k + 1) % n;
+                        in = sign * Cross(xs[k], ys[k], xs[next], ys[next], px, py) >= 0;
+                    }
+                    inside += in;
                 }
             if (inside) BlendPixel(image, x, y, colour, inside / 16.0f);
         }
+}
+
+void FillTriangle(Image& image, float ax, float ay, float bx, float by, float cx, float cy, Rgba colour) {
+    const float xs[3] = {ax, bx, cx}, ys[3] = {ay, by, cy};
+    FillConvexPolygon(image, xs, ys, 3, colour);
 }
 
 void StrokeLine(Image& image, float x0, float y0, float x1, float y1, float width, Rgba colour) {

@@ -17,6 +17,9 @@ void BlendPixel(Image& image, int x, int y, Rgba colour, float coverage);
 void FillRoundRect(Image& image, float x0, float y0, float x1, float y1, float radius, Rgba colour);
 // An anti-aliased ring between two radii (a disc when inner is 0).
 void FillRing(Image& image, float cx, float cy, float inner, float outer, Rgba colour);
+// A convex polygon of n corners in order (either way round), anti-aliased by 4 x 4
+// supersampling, so that its inside shows no seam.
+void FillConvexPolygon(Image& image, const float* xs, const float* ys, int n, Rgba colour);
 // A triangle, anti-aliased by 4 x 4 supersampling.
 void FillTriangle(Image& image, float ax, float ay, float bx, float by, float cx, float cy, Rgba colour);
 // A straight stroke of the given width with round ends.

@@ -25,25 +25,26 @@ FT_Face Face(bool bold) {
     return face;
 }
 
-FT_Face SizedFace(int pixelHeight, bool bold) {
+FT_Face SizedFace(int pixelHeight, bool bold, float widthScale) {
     FT_Face face = Face(bold);
-    FT_Set_Pixel_Sizes(face, 0, pixelHeight);
+    FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(pixelHeight * widthScale + 0.5f), pixelHeight);
     return face;
 }
 
 } // namespace
 
-int TextWidth(const std::string& utf8, int pixelHeight, bool bold) {
-    FT_Face face = SizedFace(pixelHeight, bold);
+int TextWidth(const std::string& utf8, int pixelHeight, bool bold, float widthScale) {
+    FT_Face face = SizedFace(pixelHeight, bold, widthScale);
     long width = 0;
     for (unsigned code : DecodeUtf8(utf8))
         if (FT_Load_Char(face, code, FT_LOAD_DEFAULT) == 0) width += face->glyph->advance.x;
     return static_cast<int>(width >> 6);
 }
 
-void PaintText(Image& image, const std::string& utf8, float cx, float cy, int pixelHeight, Rgba colour, bool bold) {
-    const int width = TextWidth(utf8, pixelHeight, bold);
-    FT_Face face = SizedFace(pixelHeight, bold);
+void PaintText(Image& image, const std::string& utf8, float cx, float cy, int pixelHeight, Rgba colour, bool bold,
+               float widthScale) {
+    const int width = TextWidth(utf8, pixelHeight, bold, widthScale);
+    FT_Face face = SizedFace(pixelHeight, bold, widthScale);
     // Centre the cap height on cy: capitals of DejaVu are about 0.73 em high.
     const int baseline = static_cast<int>(cy + 0.365f * pixelHeight + 0.5f);
     int penX = static_cast<int>(cx - width / 2.0f + 0.5f);

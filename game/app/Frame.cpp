@@ -10,6 +10,7 @@
 #include "game/car/CollisionQuery.h"
 #include "game/app/KeyHandlers.h"
 #include "game/gui/Gui.h"
+#include "game/missions/MissionList.h"
 #include "game/town/Lighting.h"
 #include "game/app/Screens.h"
 #include "game/shared/Settings.h"
@@ -32,8 +33,8 @@ void QuitGame() {
 
 void EnterState(int state) {
     // The pause belongs to driving: a screen entered from a paused drive (a mission that
-    // ended while paused) must not keep the pause key handler.
-    if (state != STATE_DRIVING) paused = false;
+    // ended while paused) gets its own key handler, the music and no overlay.
+    if (state != STATE_DRIVING && paused) LeavePause();
 
     switch (state) {
     case STATE_MAIN_MENU:
@@ -44,13 +45,13 @@ void EnterState(int state) {
         playerCar.Reset();
         break;
     case STATE_MISSION_SELECT:
-        // The mission selection screen is activated here once it exists.
+        gui.missionSelect.Activate();
         SetCallbacks(DrawMissionSelectScreen, HandleMissionSelectKeys);
         break;
     case STATE_DRIVING:
         SetCallbacks(DrawDrivingScene, HandleDrivingKeys);
-        // The selected mission is started and restarted here once missions exist.
-        playerCar.Reset();
+        // Starts the chosen mission and puts the car at the start.
+        missionList.Select(gui.missionSelect.selected);
         // The listener and the music follow the camera while driving.
         soundSystem.listenerPos = camera.prevEye;
         music.position = camera.prevEye;
@@ -71,9 +72,11 @@ void EnterState(int state) {
 } // namespace
 
 void RunDrivingLogic() {
-    // The mission update and end check, the minimap fade and the traffic update come
-    // first, and the traffic's collision test before the player's, once they exist.
+    // The mission runs before the car moves, so it sees the position committed last frame.
+    if (missionList.running) missionList.Update();
     if (gui.miniMap.enabled) gui.miniMap.Update();
+    // The traffic update comes next, and the traffic's collision test before the
+    // player's, once they exist.
     playerCar.Step();
     collisionQuery.TestPlayer(playerCar);
     playerCar.Commit();
@@ -90,17 +93,16 @@ void RunStateLogic(int state) {
         RequestState(STATE_MAIN_MENU);
         break;
     case STATE_MAIN_MENU:
-        // The menu's click sound follows its source once the menu exists.
+        gui.mainMenu.UpdateSound();
         break;
     case STATE_MISSION_SELECT:
-        // The mission selection screen updates here once it exists.
+        if (gui.missionSelect.active) gui.missionSelect.Update();
         break;
     case STATE_DRIVING:
         RunDrivingLogic();
         break;
     case STATE_END_LOGO:
-        // The end logo's time advances here once the logo exists.
-        RequestState(STATE_QUIT);
+        gui.endLogo.Update(); // its time advances and it asks to quit
         break;
     case STATE_QUIT:
         settings.quit = true;

@@ -16,6 +16,8 @@
 #include "game/car/Car.h"
 #include "game/cardesc/CarDescList.h"
 #include "game/app/Frame.h"
+#include "game/gui/Gui.h"
+#include "game/missions/MissionList.h"
 #include "game/app/KeyHandlers.h"
 #include "game/town/Map.h"
 #include "game/app/Screens.h"
@@ -154,11 +156,11 @@ void KGame::Init() {
 
     Say("\nUzkraunami GUI objektai...");
     LoadTextureFolder("duomenys/GUI/");
-    // The screens are set up here.
+    gui.Init();
     Say(" OK");
 
     Say("\nSukuriamos misijos...");
-    // The two missions are created here with a copy of the game directory.
+    missionList.Create(GameDirPath("").c_str());
     Say(" OK");
 
     Say("\nKuriami AI automobiliai...");
@@ -174,7 +176,7 @@ void KGame::Init() {
 void KGame::Destroy() {
     Say("\n\nNaikinamas zaidimas");
     // Each release joins its step as its subsystem is built.
-    Release("\n  GUI...", nullptr);
+    Release("\n  GUI...", [] { gui.Destroy(); });
     Release("\n  AI automobiliai...", nullptr);
     Release("\n  Zemelapis...", [] { gameMap.Free(); });
     Release("\n  Automobiliu duomenys...", [] { carDescs.Clear(); });

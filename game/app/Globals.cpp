@@ -2,7 +2,7 @@
 // this order before the program starts (and destroyed in the reverse order): mouse,
 // timer, font, soundSystem, music, textures, particleTypes, models, carDescs, gameMap,
 // traffic, playerCar, collisionQuery, camera, settings, missionList, gui, game. The
-// traffic pool and the missions take their places as they are built.
+// traffic pool takes its place as it is built.
 #include "engine/Font.h"
 #include "engine/ModelList.h"
 #include "engine/Music.h"
@@ -17,6 +17,7 @@
 #include "game/car/CollisionQuery.h"
 #include "game/app/Game.h"
 #include "game/gui/Gui.h"
+#include "game/missions/MissionList.h"
 #include "game/town/Map.h"
 #include "game/shared/Settings.h"
 
@@ -34,5 +35,6 @@ KCar playerCar;
 KCollisionQuery collisionQuery;
 KCamera camera;
 KSettings settings;
+KMissionList missionList;
 KGui gui;
 KGame game;

@@ -6,6 +6,7 @@
 #include "game/car/Car.h"
 #include "game/app/Frame.h"
 #include "game/app/Keys.h"
+#include "game/gui/Gui.h"
 #include "platform/messages.h"
 
 namespace {
@@ -35,9 +36,8 @@ void MoveChoice(int& choice, int items, int step) {
     if (choice >= items) choice -= items;
 }
 
-void PlayMenuClick() {
-    // The menu's click sound plays here (unless it is still playing) once sounds exist.
-}
+// Unless it is still playing.
+void PlayMenuClick() { gui.mainMenu.click.Play(); }
 
 // The controls held down while driving, in handling order: each sets its flag of the
 // player car on the press and clears it on the release.
@@ -84,14 +84,13 @@ void HandleMenuKeys() {
 }
 
 void HandleMissionSelectKeys() {
-    // Scrolling, opening the details and starting a mission act on the mission
-    // selection screen once it exists; until then Escape leaves the list.
-    TakePress(BoundKey(BIND_UP), KEY_HELD);
-    TakePress(BoundKey(BIND_W), KEY_HELD);
-    TakePress(BoundKey(BIND_DOWN), KEY_HELD);
-    TakePress(BoundKey(BIND_S), KEY_HELD);
-    TakePress(keys[VK_RETURN], KEY_HELD);
-    if (TakePress(keys[VK_ESCAPE], KEY_HELD)) RequestState(STATE_MAIN_MENU);
+    KMissionSelect& selection = gui.missionSelect;
+    if (TakePress(BoundKey(BIND_UP), KEY_HELD)) selection.ScrollUp();
+    if (TakePress(BoundKey(BIND_W), KEY_HELD)) selection.ScrollUp();
+    if (TakePress(BoundKey(BIND_DOWN), KEY_HELD)) selection.ScrollDown();
+    if (TakePress(BoundKey(BIND_S), KEY_HELD)) selection.ScrollDown();
+    if (TakePress(keys[VK_RETURN], KEY_HELD)) selection.Select();
+    if (TakePress(keys[VK_ESCAPE], KEY_HELD)) selection.Escape();
 }
 
 void HandleDrivingKeys() {
@@ -125,7 +124,7 @@ void HandlePauseKeys() {
             inputCallback = HandleDrivingKeys;
         } else if (pauseChoice == 1) {
             RequestState(STATE_MAIN_MENU);
-            // The pause overlay's alpha is set to -0.01 here once the overlay exists.
+            gui.pause.alpha = -0.01f; // gone at once, and from rest next time
         }
         paused = false;
     }

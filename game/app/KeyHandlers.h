@@ -15,3 +15,6 @@ void HandleEndLogoKeys();
 
 void PauseGame();
 void ResumeGame();
+// Ends a pause when a screen other than driving is entered (a mission that ended
+// while paused).
+void LeavePause();

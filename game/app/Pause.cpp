@@ -4,6 +4,7 @@
 #include "game/car/Car.h"
 #include "game/app/Frame.h"
 #include "game/app/KeyHandlers.h"
+#include "game/gui/Gui.h"
 
 void PauseGame() {
     timer.Pause();
@@ -17,4 +18,12 @@ void ResumeGame() {
     if (nextState == STATE_DRIVING) playerCar.ResumeEngineSound();
     if (nextState > 0) music.Resume();
     mouse.captured = true;
+}
+
+// As the pause menu's "leave" item leaves it, and with the music back, which the pause
+// had stopped; the mouse stays free outside driving.
+void LeavePause() {
+    timer.Resume();
+    gui.pause.alpha = -0.01f;
+    music.Resume();
 }

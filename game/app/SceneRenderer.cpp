@@ -14,9 +14,11 @@
 #include "game/car/Camera.h"
 #include "game/car/Car.h"
 #include "game/app/Frame.h"
+#include "game/gui/Gui.h"
+#include "game/gui/ScreenDraw.h"
+#include "game/missions/MissionList.h"
 #include "game/town/Lighting.h"
 #include "game/town/Map.h"
-#include "game/gui/Gui.h"
 #include "game/shared/Settings.h"
 #include "engine/GameValues.h"
 
@@ -71,7 +73,8 @@ void DrawWorld() {
     DrawGround();
     glColor3f(1.0f, 1.0f, 1.0f);
     gameMap.DrawVisibleCells();
-    // The traffic and the mission's scene are drawn here.
+    // The traffic is drawn here.
+    missionList.DrawScene();
 }
 
 // The colour buffer is blended into the history and returned whole, then the world is
@@ -91,7 +94,8 @@ void DrawBlendedEffects() {
     glDepthMask(GL_FALSE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     gameMap.DrawVisibleBlobShadows();
-    // The traffic's blob shadows and the mission's blended pass are drawn here.
+    // The traffic's blob shadows are drawn here.
+    missionList.DrawBlended();
     // The mission may have changed them, so the car's effects set them again.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_FALSE);
@@ -104,7 +108,7 @@ void DrawShadowCasters() {
     playerCar.DrawShadowCaster();
     // The traffic's casters within lodNear2 are drawn here.
     gameMap.DrawVisibleCasters();
-    // The mission's casters are drawn here.
+    missionList.DrawShadows();
 }
 
 void BeginProjectedShadows() {
@@ -146,22 +150,17 @@ void DrawProjectedShadows() {
 
 // In 1024 x 768 units at any window size.
 void DrawHeadsUpDisplay() {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0.0, 1024.0, 0.0, 768.0, 1.0, -1.0);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glEnable(GL_BLEND);
-    glDisable(GL_DEPTH_TEST);
+    BeginScreenSpace();
     glColor4fv(white);
     gui.lifeBar.Draw();
     gui.speedometer.Draw();
     gui.compass.Draw();
     gui.miniMap.Draw();
-    // The pause screen and the help panel are drawn here.
+    gui.pause.Draw();
+    gui.help.Draw();
     glDisable(GL_BLEND);
     glDisable(GL_TEXTURE_2D);
-    // The mission's heads-up display is drawn here.
+    missionList.DrawHud();
 }
 
 } // namespace

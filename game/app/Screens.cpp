@@ -1,21 +1,53 @@
-// Until the menus and logos are drawn for real, each screen clears
-// to a plain colour of its own, so that the states can be told apart on screen.
+// The draw functions of the menu-type states, each in the fixed 1024 x 768 screen space.
 #include "game/app/Screens.h"
 
 #include <GL/gl.h>
 
+#include "game/gui/Gui.h"
+#include "game/gui/ScreenDraw.h"
+#include "game/town/Lighting.h"
+
 namespace {
 
-void ClearTo(float r, float g, float b) {
-    glClearColor(r, g, b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+// Fog is left as driving left it: at z near 0 it does not show.
+void BeginMenuScreen() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    BeginScreenSpace();
+    glDisable(GL_LIGHTING);
 }
 
 } // namespace
 
-void DrawStartLogoScreen() { ClearTo(0.0f, 0.0f, 0.0f); }
-void DrawMenuScreen() { ClearTo(0.10f, 0.15f, 0.30f); }
-void DrawMissionSelectScreen() { ClearTo(0.10f, 0.30f, 0.15f); }
-void DrawAboutScreen() { ClearTo(0.30f, 0.15f, 0.10f); }
-void DrawEndLogoScreen() { ClearTo(0.0f, 0.0f, 0.0f); }
+void DrawStartLogoScreen() {
+    BeginMenuScreen();
+    glEnable(GL_TEXTURE_2D);
+    gui.startLogo.Draw();
+}
+
+void DrawMenuScreen() {
+    BeginMenuScreen();
+    glEnable(GL_TEXTURE_2D);
+    glColor4fv(white);
+    gui.mainMenu.Draw();
+    gui.help.Draw();
+}
+
+void DrawMissionSelectScreen() {
+    BeginMenuScreen();
+    glColor4fv(white);
+    gui.missionSelect.Draw();
+}
+
+void DrawAboutScreen() {
+    BeginMenuScreen();
+    glDisable(GL_TEXTURE_2D);
+    glColor4fv(white);
+    gui.about.Draw();
+}
+
+void DrawEndLogoScreen() {
+    BeginMenuScreen();
+    glEnable(GL_TEXTURE_2D);
+    glColor4fv(white);
+    gui.endLogo.Draw();
+}

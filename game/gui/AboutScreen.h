@@ -1,12 +1,14 @@
-// The about page (state 4). Not built yet: it keeps its place in the GUI root.
+// The about page (state 4): a background and the about text of the language.
 #pragma once
+
+#include <GL/gl.h>
 
 #include "engine/TextBlock.h"
 
 class KAboutScreen {
 public:
     KTextBlock text;
-    unsigned background;
+    GLuint background;
     bool visible;
 
     KAboutScreen();

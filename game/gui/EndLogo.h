@@ -1,9 +1,12 @@
-// The end logo (state 5), shown before the game quits. Not built yet: it keeps its place in the GUI root.
+// The end logo (state 5), shown before the game quits. The frame quits after its first
+// frame, so it shows at opacity 0.
 #pragma once
+
+#include <GL/gl.h>
 
 class KEndLogo {
 public:
-    unsigned texture;
+    GLuint texture;
     float time;
     float alpha;
     bool visible;
@@ -11,7 +14,9 @@ public:
     KEndLogo();
 
     void Init();
+    // Advances the time and asks to quit.
     void Update();
     void Skip();
+    // Takes its alpha from the time first.
     void Draw();
 };

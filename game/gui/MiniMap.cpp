@@ -5,6 +5,7 @@
 #include "engine/GameValues.h"
 #include "engine/TextureManager.h"
 #include "game/gui/ScreenQuad.h"
+#include "game/missions/MissionList.h"
 #include "game/shared/CameraValues.h"
 #include "game/shared/MenuChoices.h"
 
@@ -68,8 +69,8 @@ void KMiniMap::Draw() {
     glVertex3f(playerX, playerY, 0.0f);
     glEnd();
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    // The current mission's marks are drawn here in world coordinates, under the same
-    // transform, once the mission list is loaded.
+    // The current mission's marks, in world coordinates under the same transform.
+    if (missionList.loaded) missionList.DrawMap();
     glPopMatrix();
     glEnable(GL_TEXTURE_2D);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);

@@ -1,9 +1,12 @@
-// The start logo (state 0). Not built yet: it keeps its place in the GUI root.
+// The start logo (state 0). The frame leaves the state in its first frame, so the logo
+// shows one frame at opacity 0; the timed Update is there for a slower start.
 #pragma once
+
+#include <GL/gl.h>
 
 class KStartLogo {
 public:
-    unsigned texture;
+    GLuint texture;
     float time;
     float alpha;
     bool visible;
@@ -11,7 +14,9 @@ public:
     KStartLogo();
 
     void Init();
+    // Advances the timeline and asks for the main menu after 7 s.
     void Update();
     void Skip();
+    // With the alpha that Update last computed.
     void Draw();
 };

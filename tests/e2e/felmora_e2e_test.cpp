@@ -8,39 +8,12 @@
 
 #include "support/ChildProcess.h"
 #include "support/SettingsFileAside.h"
+#include "support/ConsoleTrace.h"
 #include "support/X11Client.h"
 
 namespace {
 
 const char gameTitle[] = "Korvat 3";
-
-// Each piece in turn, every one after the one before.
-void ExpectInOrder(const std::string& text, const std::vector<std::string>& pieces) {
-    size_t at = 0;
-    for (const std::string& piece : pieces) {
-        const size_t found = text.find(piece, at);
-        ASSERT_NE(found, std::string::npos) << "missing \"" << piece << "\" after offset " << at << " in:\n" << text;
-        at = found + piece.size();
-    }
-}
-
-const std::vector<std::string> loadingTrace = {
-    "Nustatymu failas nerastas, naudojami standartiniai nustatymai",
-    "\nUzkraunamas tekstas...", " OK", "\nUzkraunamos teksturos...", " OK", "\nUzkraunamai particlai...", " OK",
-    "\nUzkraunami objektai...", " OK", "\nUzkraunami automobiliu duomenys...", " OK",
-    "\nUzkraunamas zemelapis...", " OK", "\nUzkraunami GUI objektai...", " OK", "\nSukuriamos misijos...", " OK",
-    "\nKuriami AI automobiliai...", " OK", "\n\nPaleidziamas zaidimas...",
-};
-
-const std::vector<std::string> shutdownTrace = {
-    "\n\nNaikinamas zaidimas", "\n  GUI... OK", "\n  AI automobiliai... OK", "\n  Zemelapis... OK",
-    "\n  Automobiliu duomenys... OK", "\n  Zaidejas... OK", "\n  Objektai... OK", "\n  Muzika... OK",
-    "\n  Garsai... OK", "\n  Particlai... OK", "\n  Tekstas... OK", "\n  Teksturos... OK",
-};
-
-bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
 
 class FelmoraE2eTest : public ::testing::Test {
 protected:
@@ -63,11 +36,7 @@ protected:
     void ExpectCleanShutdown(ChildProcess& game) {
         ASSERT_TRUE(game.WaitForExit(30)) << "still running after the request to end";
         EXPECT_EQ(game.ExitCode(), 0);
-        const std::string out = game.Stdout();
-        ExpectInOrder(out, loadingTrace);
-        ExpectInOrder(out, shutdownTrace);
-        EXPECT_TRUE(EndsWith(out, "\n  Teksturos... OK\nOK")) << out;
-        EXPECT_EQ(game.Stderr(), "") << "a box was shown";
+        ExpectCleanTrace(game.Stdout(), game.Stderr(), "Nustatymu failas nerastas, naudojami standartiniai nustatymai");
     }
 };
 

@@ -57,15 +57,14 @@ private:
 
 class HudPicturesTest : public ::testing::Test {
 protected:
-    void Start(int width, int height) {
+    void Start(int width, int height, int mission = ScriptedDriver::freeDriving) {
         this->width = width;
         this->height = height;
         driver.reset(new ScriptedDriver(step, width, height));
         ASSERT_TRUE(driver->Start());
-        driver->InitInstruments();
         // Each frame must show only this frame's scene, not a blend with the last one.
         settings.motionBlur = false;
-        driver->EnterDriving();
+        driver->EnterMission(mission);
         driver->Press(VK_RETURN); // engine on
         driver->Run(1);
         driver->Release(VK_RETURN);
@@ -193,6 +192,27 @@ TEST_F(HudPicturesTest, MapDotSitsWhereMapToScreenPutsTheCar) {
     const Rgb under = dark.At(x, y);
     EXPECT_FALSE(dotLike(under));
     EXPECT_LT(std::abs(under.g - under.r), 25) << "road grey, not grass: " << under.r << " " << under.g << " " << under.b;
+    EXPECT_TRUE(boxes.boxes().empty());
+}
+
+// In the zone mission the map shows the target zone's red marker where MapToScreen
+// puts the zone's centre, and not beside it.
+TEST_F(HudPicturesTest, ZoneMarkerSitsWhereMapToScreenPutsTheZone) {
+    Start(1024, 768, 0);
+    driver->Press('M');
+    driver->Run(46);
+    ASSERT_FLOAT_EQ(gui.miniMap.alpha, 0.75f);
+    float centre[2] = {-1359.0f, 206.0f};
+    gui.miniMap.MapToScreen(centre);
+    const int x = PixelX(centre[0]), y = PixelY(centre[1]);
+    frameTime = 0.0f;
+    DrawDrivingScene();
+    const Frame shown(width, height);
+    auto reddish = [](const Rgb& p) { return p.r > p.g + 40 && p.r > p.b + 40; };
+    EXPECT_TRUE(reddish(shown.At(x, y))) << shown.At(x, y).r << " " << shown.At(x, y).g << " " << shown.At(x, y).b;
+    // The marker's radius of 15 m is under 7 pixels on the map.
+    for (const auto& d : {std::make_pair(12, 0), std::make_pair(-12, 0), std::make_pair(0, 12), std::make_pair(0, -12)})
+        EXPECT_FALSE(reddish(shown.At(x + d.first, y + d.second))) << d.first << " " << d.second;
     EXPECT_TRUE(boxes.boxes().empty());
 }
 

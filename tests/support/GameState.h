@@ -7,6 +7,7 @@
 
 #include "engine/GameValues.h"
 #include "engine/Mouse.h"
+#include "engine/ParticleTypeList.h"
 #include "engine/Timer.h"
 #include "game/app/Frame.h"
 #include "game/car/Camera.h"
@@ -16,6 +17,8 @@
 #include "game/app/Keys.h"
 #include "game/shared/Settings.h"
 #include "game/app/Window.h"
+#include "game/gui/Gui.h"
+#include "game/missions/MissionList.h"
 
 inline void ResetGameGlobals() {
     settings.~KSettings();
@@ -41,4 +44,11 @@ inline void ResetGameGlobals() {
     playerCar.Release();
     new (&playerCar) KCar();
     new (&camera) KCamera();
+    // Every run starts with the screens not set up and the first mission open; what an
+    // earlier test loaded into them is left to the process's end, as the game leaves it.
+    // The particle list keeps its types through Clear, so a second start in the same
+    // process would load them again behind the first ones.
+    new (&particleTypes) KParticleTypeList();
+    new (&gui) KGui();
+    new (&missionList) KMissionList();
 }

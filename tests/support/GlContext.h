@@ -11,6 +11,7 @@
 
 #include "platform/glcontext.h"
 #include "platform/messages.h"
+#include "support/ScreenPictures.h"
 
 class GlContext {
 public:
@@ -59,27 +60,10 @@ public:
     HDC Dc() const { return dc; }
 
     // The back buffer as RGB rows, bottom row first.
-    std::vector<unsigned char> ReadPixels() const {
-        std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 3);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadBuffer(GL_BACK);
-        glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-        return pixels;
-    }
+    std::vector<unsigned char> ReadPixels() const { return ReadBackBufferRgb(width, height); }
 
     // Saves the back buffer as a PNG (through a PPM and ImageMagick) for a person to look at.
-    bool SavePng(const std::string& path) const {
-        const std::vector<unsigned char> pixels = ReadPixels();
-        const std::string ppm = path + ".ppm";
-        FILE* file = std::fopen(ppm.c_str(), "wb");
-        if (!file) return false;
-        std::fprintf(file, "P6\n%d %d\n255\n", width, height);
-        for (int y = height - 1; y >= 0; --y)
-            std::fwrite(&pixels[static_cast<size_t>(y) * width * 3], 1, static_cast<size_t>(width) * 3, file);
-        std::fclose(file);
-        const std::string command = "/usr/bin/convert '" + ppm + "' '" + path + "' && rm -f '" + ppm + "'";
-        return std::system(command.c_str()) == 0;
-    }
+    bool SavePng(const std::string& path) const { return ::SavePng(path, ReadPixels(), width, height); }
 
     const int width;
     const int height;

@@ -36,6 +36,9 @@ public:
     std::vector<size_t> FindAll(const std::string& name, const std::vector<double>& args = {}) const;
     // Pushes minus pops over the recorded calls.
     int MatrixDepth() const;
+    // The text a glCallLists of the font drew, and every such text in order.
+    static std::string TextOf(const GlCall& call);
+    std::vector<std::string> Texts() const;
 
     static constexpr size_t npos = static_cast<size_t>(-1);
 

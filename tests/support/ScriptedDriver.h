@@ -26,6 +26,7 @@
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "support/GameState.h"
+#include "support/ScreenPictures.h"
 
 class ScriptedDriver {
 public:
@@ -43,12 +44,14 @@ public:
         ResetGameGlobals();
     }
 
-    // Start-up as the game's entry does it, with sound off and a small window.
-    bool Start() {
+    // Start-up as the game's entry does it, with sound off (unless asked for, on
+    // OpenAL's null device) and a small window.
+    bool Start(bool sound = false) {
         ResetGameGlobals();
         timer.Init();
         LoadSettingsFrom(FELMORA_OUTPUT_DIR "/");
-        garsIj = false;
+        garsIj = sound;
+        if (language >= 0) kalba = language;
         settings.fullScr = false;
         settings.screenWidth = width;
         settings.screenHeight = height;
@@ -63,20 +66,19 @@ public:
         return !settings.quit;
     }
 
-    // The heads-up instruments, as the GUI's set-up makes them, for scripts that look at
-    // them before start-up sets the GUI up itself.
-    void InitInstruments() {
-        gui.lifeBar.Init();
-        gui.speedometer.Init();
-        gui.compass.Init();
-        gui.miniMap.Init();
-    }
+    // Free driving, which never ends: the driving state's entry runs at the start of
+    // the next frame.
+    void EnterDriving() { EnterMission(freeDriving); }
 
-    // The driving state's entry runs at the start of the next frame.
-    void EnterDriving() {
+    // Driving the mission of that index, as the selection screen starts it.
+    void EnterMission(int index) {
+        gui.missionSelect.selected = index;
         RequestState(STATE_DRIVING);
         Run(1);
     }
+    static const int freeDriving = 1;
+
+    int language = -1; // 0 LT, 1 LV, 2 EN in place of the settings file's, when set
 
     void Press(WPARAM key) { WndProc(hWnd, WM_KEYDOWN, key, 0); }
     void Release(WPARAM key) { WndProc(hWnd, WM_KEYUP, key, 0); }
@@ -92,12 +94,36 @@ public:
         }
     }
 
-    // One more frame, saved before its buffers are swapped.
-    bool Screenshot(const std::string& path) {
+    // One more frame, saved before its buffers are swapped; its pixels (RGB rows from
+    // the bottom up) also go to `pixels` when given.
+    bool Screenshot(const std::string& path, std::vector<unsigned char>* pixels = nullptr) {
         DrawFrame();
-        const bool saved = SaveBackBuffer(path);
+        std::vector<unsigned char> read = BackBufferPixels();
+        const bool saved = SavePng(path, read, width, height);
+        if (pixels) *pixels = std::move(read);
         SwapBuffers(hDC);
         return saved;
+    }
+
+    // One more frame, its pixels read before its buffers are swapped.
+    std::vector<unsigned char> DrawAndRead() {
+        DrawFrame();
+        std::vector<unsigned char> pixels = BackBufferPixels();
+        SwapBuffers(hDC);
+        return pixels;
+    }
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+
+    std::vector<unsigned char> BackBufferPixels() const { return ReadBackBufferRgb(width, height); }
+
+    // A key pressed and let go in the frames that follow, as a player taps it.
+    void Tap(WPARAM key) {
+        Press(key);
+        Run(1);
+        Release(key);
+        Run(1);
     }
 
 private:
@@ -109,22 +135,6 @@ private:
     void DrawFrame() {
         Counter() += stepCounts;
         RunFrame();
-    }
-
-    bool SaveBackBuffer(const std::string& path) const {
-        std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 3);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadBuffer(GL_BACK);
-        glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-        const std::string ppm = path + ".ppm";
-        FILE* file = std::fopen(ppm.c_str(), "wb");
-        if (!file) return false;
-        std::fprintf(file, "P6\n%d %d\n255\n", width, height);
-        for (int y = height - 1; y >= 0; --y) // PPM rows run top down
-            std::fwrite(&pixels[static_cast<size_t>(y) * width * 3], 1, static_cast<size_t>(width) * 3, file);
-        std::fclose(file);
-        const std::string command = "/usr/bin/convert '" + ppm + "' '" + path + "' && rm -f '" + ppm + "'";
-        return std::system(command.c_str()) == 0;
     }
 
     const LONGLONG stepCounts;

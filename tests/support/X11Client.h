@@ -114,6 +114,29 @@ public:
         return id != 0;
     }
 
+    // The whole window as RGB rows from the bottom up (as GL reads them); empty when it
+    // cannot be read.
+    std::vector<unsigned char> Capture(Window window, int& width, int& height) {
+        std::vector<unsigned char> rgb;
+        XWindowAttributes attributes;
+        width = height = 0;
+        if (!XGetWindowAttributes(display, window, &attributes)) return rgb;
+        XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+        if (!image) return rgb;
+        width = attributes.width;
+        height = attributes.height;
+        rgb.reserve(static_cast<size_t>(width) * height * 3);
+        for (int y = height - 1; y >= 0; --y)
+            for (int x = 0; x < width; ++x) {
+                const unsigned long pixel = XGetPixel(image, x, y);
+                rgb.push_back(static_cast<unsigned char>(pixel >> 16));
+                rgb.push_back(static_cast<unsigned char>(pixel >> 8));
+                rgb.push_back(static_cast<unsigned char>(pixel));
+            }
+        XDestroyImage(image);
+        return rgb;
+    }
+
 private:
     Display* display;
 

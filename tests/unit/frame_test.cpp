@@ -13,6 +13,8 @@
 #include "support/FakeClock.h"
 #include "support/BoxRecorder.h"
 #include "support/GameState.h"
+#include "support/MissionFixture.h"
+#include "game/gui/Gui.h"
 
 namespace {
 
@@ -116,6 +118,55 @@ TEST_F(FrameTest, LeavingDrivingWhilePausedEndsThePause) {
     EXPECT_EQ(inputCallback, HandleMissionSelectKeys);
     Frame();
     EXPECT_EQ(inputCallback, HandleMissionSelectKeys);
+}
+
+// The mission clock still runs while paused (a millisecond a frame), so a mission can
+// end in the pause; the selection it asks for must work as after any other ending.
+TEST_F(FrameTest, AMissionThatEndsWhilePausedLeavesAUsableSelection) {
+    MissionFixture missions;
+    missions.WriteBothDescriptions();
+    missions.Create();
+    timer.Init(); // the fixture has reset the globals
+    gui.missionSelect.Activate();
+    RequestState(STATE_DRIVING);
+    Frame();
+    ASSERT_TRUE(missionList.running);
+    keys[VK_ESCAPE] = KEY_PRESSED;
+    Frame();
+    ASSERT_TRUE(paused);
+    gui.pause.visible = true;
+    Frame();
+    ASSERT_GT(gui.pause.alpha, 0.0f);
+    missionList.current->timer.time = 0.0015f; // two paused frames left
+    Frame();
+    Frame();
+    ASSERT_EQ(nextState, STATE_MISSION_SELECT);
+    Frame();
+    EXPECT_EQ(gameState, STATE_MISSION_SELECT);
+    EXPECT_FALSE(paused);
+    EXPECT_EQ(gui.pause.alpha, -0.01f) << "no overlay left over for the next drive";
+    EXPECT_EQ(inputCallback, HandleMissionSelectKeys);
+    EXPECT_EQ(gui.missionSelect.details, 1) << "the result was handed over";
+    keys[VK_RETURN] = KEY_PRESSED;
+    Frame();
+    EXPECT_EQ(inputCallback, HandleMissionSelectKeys);
+    Frame();
+    EXPECT_EQ(gameState, STATE_DRIVING) << "Enter in the details starts the mission again";
+    EXPECT_EQ(inputCallback, HandleDrivingKeys);
+    EXPECT_FLOAT_EQ(frameTime, 0.016f);
+}
+
+TEST_F(FrameTest, DrivingStartsTheSelectedMission) {
+    MissionFixture missions;
+    missions.WriteBothDescriptions();
+    missions.Create();
+    timer.Init(); // the fixture has reset the globals
+    gui.missionSelect.selected = 1;
+    RequestState(STATE_DRIVING);
+    Frame();
+    EXPECT_TRUE(missionList.running);
+    EXPECT_EQ(missionList.currentIndex, 1);
+    EXPECT_EQ(missionList.current->state, MISSION_RUNNING) << "and runs it in the same frame";
 }
 
 TEST_F(FrameTest, DrivingCapturesTheMouseAndPinsTheCursor) {

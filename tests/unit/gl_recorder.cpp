@@ -55,6 +55,18 @@ int GlRecorder::MatrixDepth() const {
     return depth;
 }
 
+std::string GlRecorder::TextOf(const GlCall& call) {
+    std::string text;
+    for (double byte : call.args) text += static_cast<char>(static_cast<unsigned char>(byte));
+    return text;
+}
+
+std::vector<std::string> GlRecorder::Texts() const {
+    std::vector<std::string> texts;
+    for (const GlCall& call : Named("glCallLists")) texts.push_back(TextOf(call));
+    return texts;
+}
+
 void RecordGlCall(const char* name, std::vector<double> args) {
     if (activeGlRecorder) activeGlRecorder->Add({name, std::move(args)});
 }
@@ -117,5 +129,13 @@ void GLAPIENTRY glTexCoord2f(GLfloat s, GLfloat t) { RECORD(s, t); }
 void GLAPIENTRY glVertex3f(GLfloat x, GLfloat y, GLfloat z) { RECORD(x, y, z); }
 void GLAPIENTRY glScalef(GLfloat x, GLfloat y, GLfloat z) { RECORD(x, y, z); }
 void GLAPIENTRY glPointSize(GLfloat size) { RECORD(size); }
+void GLAPIENTRY glRasterPos2f(GLfloat x, GLfloat y) { RECORD(x, y); }
+// Text comes as byte lists: each byte is one argument, so TextOf can read it back.
+void GLAPIENTRY glCallLists(GLsizei n, GLenum type, const GLvoid* lists) {
+    std::vector<double> bytes;
+    if (type == GL_UNSIGNED_BYTE)
+        for (GLsizei i = 0; i < n; ++i) bytes.push_back(static_cast<const unsigned char*>(lists)[i]);
+    RecordGlCall(__func__, std::move(bytes));
+}
 
 } // extern "C"

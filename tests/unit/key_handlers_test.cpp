@@ -7,6 +7,8 @@
 #include "platform/messages.h"
 #include "support/BoxRecorder.h"
 #include "support/GameState.h"
+#include "game/gui/Gui.h"
+#include "game/missions/MissionList.h"
 
 namespace {
 
@@ -91,6 +93,49 @@ TEST_F(KeyHandlersTest, MenuCursorWrapsAndEnterChoosesTheState) {
     }
 }
 
+// Each move of the cursor starts the click unless it is still playing (the playing
+// flag follows Play with sound off too).
+TEST_F(KeyHandlersTest, MovingTheMenuCursorClicks) {
+    keys[VK_DOWN] = KEY_PRESSED;
+    HandleMenuKeys();
+    EXPECT_TRUE(gui.mainMenu.click.playing);
+    gui.mainMenu.click.playing = false;
+    HandleMenuKeys();
+    EXPECT_FALSE(gui.mainMenu.click.playing) << "a held key clicks once";
+    keys[VK_UP] = KEY_PRESSED;
+    HandleMenuKeys();
+    EXPECT_TRUE(gui.mainMenu.click.playing);
+}
+
+// The arrows and W and S scroll, Enter opens and starts, Escape closes and leaves.
+TEST_F(KeyHandlersTest, MissionSelectionKeysDriveTheSelection) {
+    missionList.status[0] = MISSION_OPEN;
+    missionList.status[1] = MISSION_OPEN;
+    gui.missionSelect.Activate();
+    const auto press = [](unsigned char key) {
+        keys[key] = KEY_PRESSED;
+        HandleMissionSelectKeys();
+        EXPECT_EQ(keys[key], KEY_HELD);
+    };
+    press('S');
+    EXPECT_EQ(gui.missionSelect.selected, 1);
+    press('W');
+    EXPECT_EQ(gui.missionSelect.selected, 0);
+    press(VK_DOWN);
+    EXPECT_EQ(gui.missionSelect.selected, 1);
+    press(VK_UP);
+    EXPECT_EQ(gui.missionSelect.selected, 0);
+    press(VK_RETURN);
+    EXPECT_EQ(gui.missionSelect.details, 1);
+    press(VK_ESCAPE);
+    EXPECT_EQ(gui.missionSelect.details, 0);
+    EXPECT_FALSE(stateChange);
+    press(VK_RETURN);
+    press(VK_RETURN);
+    EXPECT_TRUE(stateChange);
+    EXPECT_EQ(nextState, STATE_DRIVING);
+}
+
 TEST_F(KeyHandlersTest, PauseMenuAlternatesAndEnterResumesOrLeaves) {
     nextState = STATE_DRIVING;
     PauseGame();
@@ -104,11 +149,13 @@ TEST_F(KeyHandlersTest, PauseMenuAlternatesAndEnterResumesOrLeaves) {
     HandlePauseKeys();
     EXPECT_EQ(pauseChoice, 1);
 
-    // Leaving to the main menu: not paused, the mouse stays free.
+    // Leaving to the main menu: not paused, the mouse stays free, the overlay gone.
+    gui.pause.alpha = 1.0f;
     keys[VK_RETURN] = KEY_PRESSED;
     HandlePauseKeys();
     EXPECT_FALSE(paused);
     EXPECT_FALSE(mouse.captured);
+    EXPECT_EQ(gui.pause.alpha, -0.01f);
     EXPECT_TRUE(stateChange);
     EXPECT_EQ(nextState, STATE_MAIN_MENU);
 
