@@ -3,7 +3,7 @@
 #include <GL/gl.h>
 
 #include "engine/TextureManager.h"
-#include "game/gui/ScreenQuad.h"
+#include "game/gui/ScreenDraw.h"
 #include "game/shared/HudValues.h"
 
 KLifeBar::KLifeBar() : texture(0), visible(false), x(0.0f), y(0.0f), size(0.0f) {}
@@ -26,14 +26,14 @@ void KLifeBar::Draw() {
     glBegin(GL_QUADS);
     glNormal3f(0.0f, 0.0f, 1.0f);
     glColor4f(1.0f - life / 100.0f, life / 100.0f, 0.0f, 1.0f);
-    EmitScreenQuad(0.0f, 0.4f * w, w, 0.757f * w, 0.01f, 0.99f, 0.64f, 0.99f);
+    PutQuad(0.0f, 0.4f * w, w, 0.757f * w, 0.01f, 0.99f, 0.64f, 0.99f);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    EmitScreenQuad(0.0f, 0.0f, w, 0.297f * w, 0.0f, 1.0f, 0.0f, 0.297f);
+    PutQuad(0.0f, 0.0f, w, 0.297f * w, 0.0f, 1.0f, 0.0f, 0.297f);
     glEnd();
     // The 9-unit marker's left edge runs from 0 at no life to 0.9 w at full life.
     glTranslatef(life * w * 0.009f, 0.0f, 0.1f);
     glBegin(GL_QUADS);
-    EmitScreenQuad(0.0f, 0.15f * w, 9.0f, 0.35f * w, 0.0f, 0.07f, 0.305f, 0.398f);
+    PutQuad(0.0f, 0.15f * w, 9.0f, 0.35f * w, 0.0f, 0.07f, 0.305f, 0.398f);
     glEnd();
     glPopMatrix();
 }

@@ -4,7 +4,7 @@
 
 #include "engine/GameValues.h"
 #include "engine/TextureManager.h"
-#include "game/gui/ScreenQuad.h"
+#include "game/gui/ScreenDraw.h"
 #include "game/missions/MissionList.h"
 #include "game/shared/CameraValues.h"
 #include "game/shared/MenuChoices.h"
@@ -57,7 +57,7 @@ void KMiniMap::Draw() {
     glBindTexture(GL_TEXTURE_2D, texture);
     glColor4f(1.0f, 1.0f, 1.0f, alpha);
     glBegin(GL_QUADS);
-    EmitScreenQuad(128.0f, 0.0f, 896.0f, 768.0f, 0.0f, 1.0f, 0.0f, 1.0f);
+    PutQuad(128.0f, 0.0f, 896.0f, 768.0f, 0.0f, 1.0f, 0.0f, 1.0f);
     glEnd();
 
     glPushMatrix();

@@ -3,7 +3,7 @@
 #include <GL/gl.h>
 
 #include "engine/TextureManager.h"
-#include "game/gui/ScreenQuad.h"
+#include "game/gui/ScreenDraw.h"
 #include "game/shared/HudValues.h"
 
 namespace {
@@ -54,12 +54,12 @@ void KSpeedometer::Draw() {
     glPushMatrix();
     glTranslatef(747.0f, 0.0f, 0.0f);
     glBegin(GL_QUADS);
-    EmitScreenQuad(28.0f, 26.0f, 205.0f, 156.0f, 0.131f, 0.648f, 0.613f, 0.994f, -0.9f);
+    PutQuad(28.0f, 26.0f, 205.0f, 156.0f, 0.131f, 0.648f, 0.613f, 0.994f, -0.9f);
     glEnd();
     DrawNeedles();
     // The frame lies over the dial and both needles.
     glBegin(GL_QUADS);
-    EmitScreenQuad(0.0f, 0.0f, 277.0f, 183.0f, 0.001f, 0.816f, 0.006f, 0.545f, -0.7f);
+    PutQuad(0.0f, 0.0f, 277.0f, 183.0f, 0.001f, 0.816f, 0.006f, 0.545f, -0.7f);
     glEnd();
     DrawGearAndLamps();
     glPopMatrix();
@@ -86,16 +86,16 @@ void KSpeedometer::DrawGearAndLamps() const {
     glBegin(GL_QUADS);
     if (hudGear >= 0 && hudGear <= 6) {
         const AtlasCut& c = gearCells[hudGear];
-        EmitScreenQuad(215.0f, 30.0f, 267.0f, 90.0f, c.s0, c.s1, c.t0, c.t1, -0.6f);
+        PutQuad(215.0f, 30.0f, 267.0f, 90.0f, c.s0, c.s1, c.t0, c.t1, -0.6f);
     }
     if (hudEngineOn)
-        EmitScreenQuad(230.0f, 130.0f, 260.0f, 160.0f, 0.001f, 0.109f, 0.564f, 0.672f, -0.6f);
+        PutQuad(230.0f, 130.0f, 260.0f, 160.0f, 0.001f, 0.109f, 0.564f, 0.672f, -0.6f);
     else
-        EmitScreenQuad(230.0f, 130.0f, 260.0f, 160.0f, 0.001f, 0.109f, 0.674f, 0.781f, -0.6f);
+        PutQuad(230.0f, 130.0f, 260.0f, 160.0f, 0.001f, 0.109f, 0.674f, 0.781f, -0.6f);
     // Written as "not below" so that revs that cannot be compared (NaN) light the lamp.
     if (!(hudRpm < 0.8f * hudMaxRpm))
-        EmitScreenQuad(230.0f, 97.0f, 260.0f, 127.0f, 0.001f, 0.109f, 0.783f, 0.891f, -0.6f);
+        PutQuad(230.0f, 97.0f, 260.0f, 127.0f, 0.001f, 0.109f, 0.783f, 0.891f, -0.6f);
     else
-        EmitScreenQuad(230.0f, 97.0f, 260.0f, 127.0f, 0.001f, 0.109f, 0.893f, 1.0f, -0.6f);
+        PutQuad(230.0f, 97.0f, 260.0f, 127.0f, 0.001f, 0.109f, 0.893f, 1.0f, -0.6f);
     glEnd();
 }
