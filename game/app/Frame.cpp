@@ -12,6 +12,7 @@
 #include "game/town/Lighting.h"
 #include "game/app/Screens.h"
 #include "game/shared/Settings.h"
+#include "game/traffic/Traffic.h"
 
 StateCallback drawCallback = nullptr;
 StateCallback inputCallback = nullptr;
@@ -70,13 +71,14 @@ void EnterState(int state) {
 } // namespace
 
 void RunDrivingLogic() {
-    // The mission update and end check, the minimap fade and the traffic update come
-    // first, and the traffic's collision test before the player's, once they exist.
+    // The mission update and end check and the minimap fade come first, once they exist.
+    traffic.Update();
     playerCar.Step();
+    if (traffic.count > 0) collisionQuery.TestTraffic(traffic);
     collisionQuery.TestPlayer(playerCar);
     playerCar.Commit();
-    // The traffic's post-update joins here once the traffic exists. The camera comes
-    // last, so that it sees the committed car.
+    traffic.PostUpdate();
+    // The camera comes last, so that it sees the committed car.
     camera.Update();
 }
 

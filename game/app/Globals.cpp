@@ -2,7 +2,7 @@
 // this order before the program starts (and destroyed in the reverse order): mouse,
 // timer, font, soundSystem, music, textures, particleTypes, models, carDescs, gameMap,
 // traffic, playerCar, collisionQuery, camera, settings, missionList, gui, game. The
-// traffic pool and the missions take their places as they are built.
+// missions take their place as they are built.
 #include "engine/Font.h"
 #include "engine/ModelList.h"
 #include "engine/Music.h"
@@ -19,6 +19,7 @@
 #include "game/gui/Gui.h"
 #include "game/town/Map.h"
 #include "game/shared/Settings.h"
+#include "game/traffic/Traffic.h"
 
 KMouse mouse;
 KTimer timer;
@@ -30,6 +31,7 @@ KParticleTypeList particleTypes;
 KModelList models;
 KCarDescList carDescs;
 KMap gameMap;
+KTraffic traffic;
 KCar playerCar;
 KCollisionQuery collisionQuery;
 KCamera camera;

@@ -16,6 +16,7 @@
 #include "game/town/Lighting.h"
 #include "game/town/Map.h"
 #include "game/shared/Settings.h"
+#include "game/traffic/Traffic.h"
 #include "engine/GameValues.h"
 
 namespace {
@@ -74,7 +75,8 @@ void DrawWorld() {
     DrawGround();
     glColor3f(1.0f, 1.0f, 1.0f);
     gameMap.DrawVisibleCells();
-    // The traffic and the mission's scene are drawn here.
+    traffic.Draw();
+    // The mission's scene is drawn here.
 }
 
 // The colour buffer is blended into the history and returned whole, then the world is
@@ -94,7 +96,8 @@ void DrawBlendedEffects() {
     glDepthMask(GL_FALSE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     gameMap.DrawVisibleBlobShadows();
-    // The traffic's blob shadows and the mission's blended pass are drawn here.
+    traffic.DrawBlobShadows();
+    // The mission's blended pass is drawn here.
     // The mission may have changed them, so the car's effects set them again.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_FALSE);
@@ -105,7 +108,7 @@ void DrawBlendedEffects() {
 
 void DrawShadowCasters() {
     playerCar.DrawShadowCaster();
-    // The traffic's casters within lodNear2 are drawn here.
+    traffic.DrawShadowCasters();
     gameMap.DrawVisibleCasters();
     // The mission's casters are drawn here.
 }

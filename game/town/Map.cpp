@@ -8,11 +8,11 @@
 #include "engine/ModelList.h"
 #include "engine/TextureManager.h"
 #include "game/cardesc/CarDescList.h"
+#include "game/town/WorldOutline.h"
 
 namespace {
 
 const char* const loadFailure = "Klaida uzkraunant zemelapi \"%s\": %s";
-const double pi = 3.14159265358979323846;
 
 // A model by index; an index outside the table gives an empty model (no outline).
 const KModel& ModelAt(int index) {
@@ -41,24 +41,7 @@ KEdge* BuildOutline(const KModel& model, float x, float y, float angle, int32_t&
     if (n < 2) return nullptr;
     KEdge* edges = new (std::nothrow) KEdge[n];
     if (!edges) throw "klaida isskiriant atminti";
-    const double theta = angle * (pi / 2) / 90;
-    const double c = std::cos(theta), s = std::sin(theta);
-    for (int j = 0; j < n; ++j) {
-        const double px = model.outline[j][0], py = model.outline[j][1];
-        edges[j].x = static_cast<float>(px * c - py * s + x);
-        edges[j].y = static_cast<float>(px * s + py * c + y);
-    }
-    const float firstX = edges[0].x, firstY = edges[0].y;
-    for (int j = 0; j < n; ++j) {
-        // The next start point, read before this edge's x may be moved.
-        const float qx = j + 1 < n ? edges[j + 1].x : firstX;
-        const float qy = j + 1 < n ? edges[j + 1].y : firstY;
-        KEdge& e = edges[j];
-        // A vertical edge has no slope: shift its start a little instead.
-        if (e.x == qx) e.x = static_cast<float>(e.x + 0.01);
-        e.slope = (qy - e.y) / (qx - e.x);
-        e.intercept = e.y - e.slope * e.x;
-    }
+    PlaceOutline(model.outline, n, x, y, angle, edges);
     count = n;
     return edges;
 }

@@ -16,6 +16,7 @@
 #include "game/app/Keys.h"
 #include "game/shared/Settings.h"
 #include "game/app/Window.h"
+#include "game/traffic/Traffic.h"
 
 inline void ResetGameGlobals() {
     settings.~KSettings();
@@ -41,4 +42,7 @@ inline void ResetGameGlobals() {
     playerCar.Release();
     new (&playerCar) KCar();
     new (&camera) KCamera();
+    // So do traffic cars; the pool starts empty, its horn delays drawn afresh.
+    traffic.ReleaseAll();
+    new (&traffic) KTraffic();
 }
