@@ -62,7 +62,7 @@ KCollisionQuery::KCollisionQuery()
     : player(nullptr), aiCar(nullptr), otherCar(nullptr), carHit(nullptr), quadrant(0), cells{}, cellCount(0),
       offsetX(0.0f), offsetY(0.0f), cellX(0), cellY(0), pos{}, heading(0.0f), ownEdgeCount(0),
       otherEdgeCount(0), otherEdges(nullptr), ownEdges(nullptr), hit(0), carPass(0), bestDistSq(0.0f),
-      playerMode(0), keptBehind(0), crossings(0), radiusSum(0.0f), centreDist(0.0f) {}
+      playerMode(0), keptBehind(0), crossings(0), radiusSum(0.0f), centreDistSq(0.0f) {}
 
 // Traffic cars never test against the player car: a meeting of the two is found by the
 // player's test.
@@ -183,13 +183,15 @@ void KCollisionQuery::TestTrafficCars(float ownRadius) {
     }
 }
 
-// Edges are only tested when the two bounding circles meet.
+// Edges are only tested when the two bounding circles meet. Compared squared: this
+// runs for every obstacle of four cells for each of 65 cars in every frame.
 void KCollisionQuery::TestObstacle(const KEdge* edges, int edgeCount, float x, float y, float radius,
                                    float ownRadius) {
     if (!edges || edgeCount <= 0) return;
     radiusSum = radius + ownRadius;
-    centreDist = Distance2D(x, y, pos[0], pos[1]);
-    if (!(radiusSum >= centreDist)) return;
+    const float dx = x - pos[0], dy = y - pos[1];
+    centreDistSq = dx * dx + dy * dy;
+    if (!(radiusSum * radiusSum >= centreDistSq)) return;
     otherEdges = edges;
     otherEdgeCount = edgeCount;
     TestEdges();

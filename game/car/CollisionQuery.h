@@ -36,7 +36,7 @@ public:
     uint8_t keptBehind; // the nearest crossing so far lies behind the player (car pass)
     int crossings;
     float radiusSum;
-    float centreDist;
+    float centreDistSq;
 
     KCollisionQuery();
 

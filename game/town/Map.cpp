@@ -20,18 +20,6 @@ const KModel& ModelAt(int index) {
     return index >= 0 && index < KModelList::capacity ? models.models[index] : none;
 }
 
-KRoadLine LineOf(const KRoad& road) {
-    KRoadLine line;
-    line.slope = (road.y2 - road.y1) / (road.x2 - road.x1);
-    line.intercept = road.y1 - line.slope * road.x1;
-    // The slope from the start point to the start point moved one unit along the normal.
-    const float length = std::sqrt((road.x2 - road.x1) * (road.x2 - road.x1) + (road.y2 - road.y1) * (road.y2 - road.y1));
-    const float ux = (road.x2 - road.x1) / length;
-    const float uy = (road.y2 - road.y1) / length;
-    line.perpSlope = ((road.y1 - ux) - road.y1) / ((road.x1 + uy) - road.x1);
-    line.perpIntercept = road.y2 - line.perpSlope * road.x2;
-    return line;
-}
 
 // The model's outline turned by `angle` degrees and moved to (x, y), as world edges.
 // Null with count 0 for outlines of fewer than two points.
@@ -47,6 +35,19 @@ KEdge* BuildOutline(const KModel& model, float x, float y, float angle, int32_t&
 }
 
 } // namespace
+
+KRoadLine LineOfRoad(const KRoad& road) {
+    KRoadLine line;
+    line.slope = (road.y2 - road.y1) / (road.x2 - road.x1);
+    line.intercept = road.y1 - line.slope * road.x1;
+    // The slope from the start point to the start point moved one unit along the normal.
+    const float length = std::sqrt((road.x2 - road.x1) * (road.x2 - road.x1) + (road.y2 - road.y1) * (road.y2 - road.y1));
+    const float ux = (road.x2 - road.x1) / length;
+    const float uy = (road.y2 - road.y1) / length;
+    line.perpSlope = ((road.y1 - ux) - road.y1) / ((road.x1 + uy) - road.x1);
+    line.perpIntercept = road.y2 - line.perpSlope * road.x2;
+    return line;
+}
 
 // gameMap is defined with the other long-lived objects, in their construction order.
 int32_t environmentModel = 0;
@@ -101,7 +102,7 @@ void KMap::ResolveNames() {
 bool KMap::BuildRoadLines() {
     roadLines = new (std::nothrow) KRoadLine[roadCount];
     if (!roadLines) return false;
-    for (uint32_t r = 0; r < roadCount; ++r) roadLines[r] = LineOf(roads[r]);
+    for (uint32_t r = 0; r < roadCount; ++r) roadLines[r] = LineOfRoad(roads[r]);
     return true;
 }
 

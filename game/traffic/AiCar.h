@@ -23,6 +23,7 @@ public:
     static constexpr float nearEndDistSq = 225.0f; // within 15 of the road end: the lock is checked
     static constexpr float turnStartDistSq = 0.1f;
     static constexpr float turnEndDistSq = 0.2f;
+    static constexpr float passedTargetDistSq = 1.0f; // a turn target just gone past ends the turn too
     static constexpr float straightTurn = 10.0f;  // a heading change up to this is driven straight
     static constexpr float sharpestTurn = 150.0f; // sharper leaving roads are not chosen
 
@@ -96,6 +97,7 @@ private:
     void TakeLock();
     void StartTurn(bool arc);
     void FollowTurn(bool arc, float ft);
+    bool PassedTurnTarget() const;
     void FinishTurn();
     void ReleaseLock();
     void SoundHornWhenWaiting(float ft);

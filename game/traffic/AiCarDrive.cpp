@@ -79,7 +79,19 @@ void KAiCar::FollowTurn(bool arc, float ft) {
         const double chord = std::fmin(static_cast<double>(ft) * speed * 0.5 / turnRadius, 1.0);
         heading += static_cast<float>(turnDir * std::asin(chord) * 360.0 / M_PI);
     }
-    if (DistanceSq2D(pos, turnTarget[0], turnTarget[1]) < turnEndDistSq) FinishTurn();
+    if (DistanceSq2D(pos, turnTarget[0], turnTarget[1]) < turnEndDistSq || PassedTurnTarget()) FinishTurn();
+}
+
+// The arc is driven in steps that start where the car met its road's end and turn by
+// the heading of the step's end: the driven circle lies a little off the computed one,
+// the more so on a wide arc, a short road or a slow frame, and may pass the target just
+// beyond the distance that ends the turn. Such a car would circle in the intersection
+// for ever, holding its lock; one that has just gone past the target ends its turn.
+bool KAiCar::PassedTurnTarget() const {
+    const float dx = pos[0] - turnTarget[0], dy = pos[1] - turnTarget[1];
+    if (dx * dx + dy * dy >= passedTargetDistSq) return false;
+    const double h = nextRoadRec->heading * M_PI / 180.0;
+    return dx * -std::sin(h) + dy * std::cos(h) >= 0.0;
 }
 
 // The lock byte is cleared whether or not this car still holds the lock: the pool may

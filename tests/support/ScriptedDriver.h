@@ -82,6 +82,17 @@ public:
         }
     }
 
+    // Frames of game logic that draw nothing, for long simulated stretches. A state
+    // entered on the way keeps the draw callback it sets.
+    void Simulate(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            const StateCallback draw = drawCallback;
+            drawCallback = nullptr;
+            DrawFrame();
+            if (!drawCallback) drawCallback = draw;
+        }
+    }
+
     // One more frame, saved before its buffers are swapped.
     bool Screenshot(const std::string& path) {
         DrawFrame();

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/Geometry.h"
+#include "game/town/Map.h"
 #include "engine/ModelFile.h"
 #include "game/town/MapMesh.h"
 
@@ -80,14 +81,6 @@ float DistanceTo(const Obstacle& ob, float x, float y) {
     return inside && n >= 3 ? 0.0f : best;
 }
 
-KRoadLine LineOf(const KRoad& r) {
-    KRoadLine l;
-    l.slope = (r.y2 - r.y1) / (r.x2 - r.x1);
-    l.intercept = r.y1 - l.slope * r.x1;
-    l.perpSlope = -(r.x2 - r.x1) / (r.y2 - r.y1);
-    l.perpIntercept = r.y2 - l.perpSlope * r.x2;
-    return l;
-}
 
 float DirX(float h) { return float(-std::sin(h * pi / 180)); }
 float DirY(float h) { return float(std::cos(h * pi / 180)); }
@@ -216,11 +209,11 @@ TEST_F(TownRules, EveryArrivalHasAnExitAndEveryTurnFitsItsArc) {
             const double sum = std::fmod(std::fabs(double(A.heading) + B.heading - 180), 360.0);
             EXPECT_GT(std::min(sum, 360 - sum), 20.0) << "the turn's bisector would be vertical";
             float exit[3];
-            const KTurnArc arc = ComputeTurnArc(exit, A, LineOf(A), B, LineOf(B));
+            const KTurnArc arc = ComputeTurnArc(exit, A, LineOfRoad(A), B, LineOfRoad(B));
             const float e = exit[2];
             // The corner P lies on road A's line, e beyond its end.
             const float px = A.x2 + DirX(A.heading) * e, py = A.y2 + DirY(A.heading) * e;
-            const float lb = LineOf(B).slope * px + LineOf(B).intercept;
+            const float lb = LineOfRoad(B).slope * px + LineOfRoad(B).intercept;
             EXPECT_NEAR(py, lb, 0.05f) << "the corner is behind road A's end";
             EXPECT_NEAR(Distance2D(exit[0], exit[1], B.x1, B.y1), 0.0f, 0.05f) << "B does not start where the arc ends";
             const float beforeEnd = (B.x2 - exit[0]) * DirX(B.heading) + (B.y2 - exit[1]) * DirY(B.heading);
@@ -285,7 +278,7 @@ TEST_F(TownRules, LanesAndTurnArcsAreClearOfObjectsAndParkedCars) {
                     ASSERT_GE(Clearance(A.x2 + (B.x1 - A.x2) * t, A.y2 + (B.y1 - A.y2) * t), needed) << a << " to " << b;
                 continue;
             }
-            const KTurnArc arc = ComputeTurnArc(exit, A, LineOf(A), B, LineOf(B));
+            const KTurnArc arc = ComputeTurnArc(exit, A, LineOfRoad(A), B, LineOfRoad(B));
             const double a0 = std::atan2(A.y2 - arc.centreY, A.x2 - arc.centreX);
             double sweep = std::atan2(exit[1] - arc.centreY, exit[0] - arc.centreX) - a0;
             while (sweep > pi) sweep -= 2 * pi;
