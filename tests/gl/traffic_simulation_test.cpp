@@ -159,6 +159,8 @@ TEST_F(TrafficSimulationTest, SixtyFourCarsKeepTheirRulesForHalfAnHour) {
     EXPECT_GT(watch.counts.respawns - standing.respawns, 100) << "the moving player left cars behind";
     EXPECT_GT(watch.counts.turns, 10000);
     EXPECT_EQ(watch.counts.fewestActive, 64);
+    // Queues at a busy crossing wait their turns; a car kept for minutes is a deadlock.
+    EXPECT_LT(watch.counts.longestStand, 240.0f);
     EXPECT_TRUE(boxes.boxes().empty());
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("whole run: %s\n%.1f s for 30 simulated minutes\n", watch.Report().c_str(), seconds);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/GameValues.h"
+#include "engine/Geometry.h"
 #include "engine/Timer.h"
 #include "game/car/Camera.h"
 #include "game/car/Car.h"
@@ -75,6 +76,16 @@ public:
     }
     bool IsDown(WPARAM key) const { return keys[key] == KEY_PRESSED || keys[key] == KEY_HELD; }
 
+    // Keys towards a point: steer by the angle to it, hold the speed near the given one.
+    void SteerTowards(float x, float y, float cruise) {
+        const float want = Heading(playerCar.pos[0], playerCar.pos[1], x, y);
+        const float off = AngleDiff(playerCar.heading, want);
+        Hold(VK_LEFT, off > 2.0f);
+        Hold(VK_RIGHT, off < -2.0f);
+        Hold(VK_UP, playerCar.speed < cruise);
+        Hold(VK_DOWN, playerCar.speed > cruise + 4.0f);
+    }
+
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) {
             DrawFrame();
@@ -91,6 +102,21 @@ public:
             DrawFrame();
             if (!drawCallback) drawCallback = draw;
         }
+    }
+
+    // One more frame, read back (RGB rows bottom up) before its buffers are swapped.
+    std::vector<unsigned char> FramePixels() {
+        DrawFrame();
+        std::vector<unsigned char> pixels = ReadBackBuffer();
+        SwapBuffers(hDC);
+        return pixels;
+    }
+
+    // What has been drawn since the last swap, saved; then the buffers are swapped.
+    bool SaveDrawn(const std::string& path) {
+        const bool saved = SaveBackBuffer(path);
+        SwapBuffers(hDC);
+        return saved;
     }
 
     // One more frame, saved before its buffers are swapped.
@@ -112,11 +138,16 @@ private:
         RunFrame();
     }
 
-    bool SaveBackBuffer(const std::string& path) const {
+    std::vector<unsigned char> ReadBackBuffer() const {
         std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 3);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadBuffer(GL_BACK);
         glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
+    }
+
+    bool SaveBackBuffer(const std::string& path) const {
+        const std::vector<unsigned char> pixels = ReadBackBuffer();
         const std::string ppm = path + ".ppm";
         FILE* file = std::fopen(ppm.c_str(), "wb");
         if (!file) return false;

@@ -71,8 +71,10 @@ public:
         for (const auto& [intersection, holders] : rightOfWay)
             if (holders > 1 && !reopened[intersection])
                 Fault(-1, frame, "two cars have the right of way into intersection " + std::to_string(intersection));
+        // Once the byte was cleared under a holder, another car may take it: the
+        // intersection is explained until nobody has the right of way into it.
         for (auto& [intersection, open] : reopened)
-            if (open && rightOfWay[intersection] <= 1) open = false;
+            if (open && rightOfWay[intersection] == 0) open = false;
         CheckHandOverTimes(frame);
         int active = 0;
         for (int i = 0; i < traffic.count; ++i) active += traffic.cars[i].active;

@@ -176,7 +176,8 @@ TEST_F(TownRules, RoadTablesAddUpAndHeadingsFollowTheEndPoints) {
     for (uint32_t r = 0; r < map->roadCount; ++r) {
         const KRoad& road = map->roads[r];
         ASSERT_LT(map->roadEnd[r], map->intersectionCount);
-        EXPECT_GT(Distance2D(road.x1, road.y1, road.x2, road.y2), 5.0f) << "road " << r;
+        // A car checks its end's lock 15 before it: a shorter road would be entered unchecked.
+        EXPECT_GE(Distance2D(road.x1, road.y1, road.x2, road.y2), 15.0f) << "road " << r;
         EXPECT_NEAR(road.heading, Heading(road.x1, road.y1, road.x2, road.y2), 1e-3) << "road " << r;
         // Comfortably off both axes: the road lines' slopes stay finite and moderate.
         const double offAxis = std::fabs(std::fmod(std::fabs(road.heading), 90.0));
@@ -248,16 +249,33 @@ TEST_F(TownRules, EveryRoadIsReachableFromEveryOther) {
 }
 
 TEST_F(TownRules, TrafficFindsEnoughStartsAroundAnyRoad) {
-    // Wherever the camera looks from a road, 64 cars find starts 350..700 away.
-    for (uint32_t at = 0; at < map->roadCount; at += 7) {
-        const float lx = map->roads[at].x2 + DirX(map->roads[at].heading) * 200;
-        const float ly = map->roads[at].y2 + DirY(map->roads[at].heading) * 200;
+    // Wherever the player stands on a road, looking along it, 64 cars find starts 350
+    // to 700 from the point 200 ahead, none farther than 700 from the player (where a
+    // car would be moved again at once), and with room to spare.
+    int fewest = 1 << 30;
+    for (uint32_t at = 0; at < map->roadCount; ++at) {
+        const float px = map->roads[at].x2, py = map->roads[at].y2;
+        const float lx = px + DirX(map->roads[at].heading) * 200, ly = py + DirY(map->roads[at].heading) * 200;
         int starts = 0;
         for (uint32_t r = 0; r < map->roadCount; ++r) {
             const float d2 = DistanceSq2D(map->roads[r].x1, map->roads[r].y1, lx, ly);
-            starts += d2 > 350.0f * 350.0f && d2 < 700.0f * 700.0f;
+            starts += d2 > 350.0f * 350.0f && d2 < 700.0f * 700.0f &&
+                      DistanceSq2D(map->roads[r].x1, map->roads[r].y1, px, py) <= 700.0f * 700.0f;
         }
-        EXPECT_GE(starts, 96) << "around the end of road " << at;
+        fewest = std::min(fewest, starts);
+        EXPECT_GE(starts, 80) << "around the end of road " << at;
+    }
+    RecordProperty("fewestStarts", fewest);
+}
+
+TEST_F(TownRules, RoadStartsLieApartAndAwayFromTheWaitingCars) {
+    // A start within 10 of another car's start is refused while that car stands on it;
+    // inactive cars wait at (-10, 3).
+    for (uint32_t a = 0; a < map->roadCount; ++a) {
+        EXPECT_GT(Distance2D(map->roads[a].x1, map->roads[a].y1, -10.0f, 3.0f), 10.0f) << "road " << a;
+        for (uint32_t b = a + 1; b < map->roadCount; ++b)
+            ASSERT_GE(Distance2D(map->roads[a].x1, map->roads[a].y1, map->roads[b].x1, map->roads[b].y1), 10.0f)
+                << "roads " << a << " and " << b;
     }
 }
 
