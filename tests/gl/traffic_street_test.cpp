@@ -104,6 +104,22 @@ TEST(TrafficStreetTest, PictureOfAStreetWithTraffic) {
     PlaceCamera(eye, target);
     DrawDrivingScene();
     ASSERT_TRUE(driver.SaveDrawn(folder + "traffic_car.png"));
+    // The busiest crossing from above: the end of the road with most cars near it.
+    uint32_t busiest = 0;
+    int most = -1;
+    for (uint32_t r = 0; r < gameMap.roadCount; ++r) {
+        int near = 0;
+        for (int i = 0; i < traffic.count; ++i)
+            near += traffic.cars[i].active &&
+                    Distance2D(traffic.cars[i].pos[0], traffic.cars[i].pos[1], gameMap.roads[r].x2, gameMap.roads[r].y2) < 30.0f;
+        if (near > most) most = near, busiest = r;
+    }
+    const KRoad& at = gameMap.roads[busiest];
+    const float above[3] = {at.x2 - 25.0f * std::sin(at.heading * 0.0174533f) * -1.0f, at.y2 - 25.0f * std::cos(at.heading * 0.0174533f), 32.0f};
+    const float below[3] = {at.x2, at.y2, 0.0f};
+    PlaceCamera(above, below);
+    DrawDrivingScene();
+    ASSERT_TRUE(driver.SaveDrawn(folder + "crossing.png"));
     EXPECT_TRUE(boxes.boxes().empty());
 }
 
