@@ -76,13 +76,11 @@ bool KAiCar::PlaceOnRoad(int r) {
 }
 
 // A car whose outline cannot be allocated drives on without one: nothing hits it.
-bool KAiCar::AllocateOutline() {
+void KAiCar::AllocateOutline() {
     const int n = bodyModel && bodyModel->outline ? bodyModel->outlineCount : 0;
-    if (n <= 0) return true;
+    if (n <= 0) return;
     outline = new (std::nothrow) KEdge[n];
-    if (outline) return true;
-    ShowError("Klaida kuriant AI automobili: klaida isskiriant atminti");
-    return false;
+    if (!outline) ShowError("Klaida kuriant AI automobili: klaida isskiriant atminti");
 }
 
 int KAiCar::EdgeCount() const { return outline && bodyModel ? bodyModel->outlineCount : 0; }

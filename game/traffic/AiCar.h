@@ -54,7 +54,7 @@ public:
     bool holdsIntersection; // holds the lock of endIntersection
     bool turning;           // between the end of the road and the start of the next
     float turnCentre[2];
-    float turnRadius;
+    float turnRadius; // 0 when roads without a corner between them are driven straight
     float turnTarget[3]; // where the turn ends; after an arc, [2] is the corner distance
     float turnDir;       // +1 left (counter-clockwise), -1 right
     KSoundSource horn;
@@ -91,7 +91,7 @@ public:
 private:
     // Create's and Respawn's shared steps: a description, the road, the start.
     bool PlaceOnRoad(int r);
-    bool AllocateOutline();
+    void AllocateOutline();
     // The turn into the next road follows its arc (not straight on).
     bool TurnsOnArc() const;
     void TakeLock();
