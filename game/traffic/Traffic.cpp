@@ -1,6 +1,10 @@
 #include "game/traffic/Traffic.h"
 
+#include <cmath>
+
 #include "engine/Boxes.h"
+#include "engine/GameValues.h"
+#include "engine/Model.h"
 #include "engine/Geometry.h"
 #include "game/shared/CameraValues.h"
 #include "game/shared/Settings.h"
@@ -9,6 +13,13 @@
 namespace {
 
 float DistanceToPlayerSq(const float pos[3]) { return DistanceSq2D(pos, playerX, playerY); }
+
+const double degreesPerRadian = 57.29577951308232;
+// The view's half-width on the ground, widened for the corners of a view pitched down
+// by up to levelViewPitch below level, and the room a car's shadow takes beside it.
+const double viewHalfAngle = 40.0;
+const double levelViewPitch = 20.0;
+const float shadowRoom = 4.0f;
 
 } // namespace
 
@@ -93,9 +104,24 @@ void KTraffic::HandOverRightOfWay() {
     waiter->SetGo();
 }
 
+// A car wholly outside the camera's field of view, with room for its shadow, changes
+// nothing in the picture, so it is not sent to be drawn and clipped. The test is made on
+// the ground, for views near level as the chase camera's are; any other view draws all.
+bool KTraffic::OutOfView(const KAiCar& car) {
+    if (std::fabs(cameraPitch - 90.0f) > levelViewPitch) return false;
+    const double yaw = cameraYaw / degreesPerRadian;
+    const double viewX = -std::sin(yaw), viewY = std::cos(yaw);
+    const double dx = car.pos[0] - cameraX, dy = car.pos[1] - cameraY;
+    const double ahead = dx * viewX + dy * viewY, across = std::fabs(dx * viewY - dy * viewX);
+    const double room = (car.bodyModel ? car.bodyModel->radius : 0.0f) + shadowRoom;
+    const double half = viewHalfAngle / degreesPerRadian;
+    return ahead < -room || across > ahead * std::tan(half) + room / std::cos(half);
+}
+
 void KTraffic::Draw() {
     for (int i = 0; i < count; ++i) {
         KAiCar& car = cars[i];
+        if (OutOfView(car)) continue;
         const float d2 = DistanceToPlayerSq(car.pos);
         if (d2 < lodNear2)
             car.DrawNear();
@@ -108,7 +134,7 @@ void KTraffic::Draw() {
 
 void KTraffic::DrawShadowCasters() {
     for (int i = 0; i < count; ++i)
-        if (DistanceToPlayerSq(cars[i].pos) < lodNear2) cars[i].DrawShadowCaster();
+        if (DistanceToPlayerSq(cars[i].pos) < lodNear2 && !OutOfView(cars[i])) cars[i].DrawShadowCaster();
 }
 
 void KTraffic::DrawBlobShadows() {

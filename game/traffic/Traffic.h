@@ -38,6 +38,7 @@ public:
 
 private:
     bool StartIsTaken(float x, float y) const;
+    static bool OutOfView(const KAiCar& car);
     void HandOverRightOfWay();
 };
 
