@@ -316,14 +316,16 @@ ModelFile BuildWheel(float radius, float width, bool alloy) {
     model.shadowX1 = model.shadowY1 = radius;
     const UvRect tread = AtlasCell(0, 0, 2, 2, 256), face = AtlasCell(alloy ? 1 : 0, 1, 2, 2, 256),
                  inner = AtlasCell(1, 0, 2, 2, 256);
-    const int segments[] = {20, 12, 6};
+    // The middle level serves cars 130 to 300 away, a traffic car's most common distance.
+    const int segments[] = {20, 8, 6};
     const float outer = width / 2;
     for (int lod = 0; lod < 3; ++lod) {
         Mesh mesh(model.levels[lod]);
         const int n = segments[lod];
         // Far away a wheel is only its outer face: the tread is a sliver under the body
-        // and the inner face looks at the car.
+        // and the inner face looks at the car; only close by is the inner face seen.
         const bool far = lod == 2;
+        const int faces = lod == 0 ? 2 : 1;
         const int first = mesh.VertexCount();
         for (int i = 0; i <= n && !far; ++i) {
             const float a = 2 * pi * i / n;
@@ -340,7 +342,7 @@ ModelFile BuildWheel(float radius, float width, bool alloy) {
         // The outer face: the tyre's sidewall ring, then the rim set a little inwards.
         const float rimRadius = lod == 0 ? 0.7f * radius : radius;
         const float rimZ = lod == 0 ? outer - 0.025f : outer;
-        for (int side = 0; side < (far ? 1 : 2); ++side) {
+        for (int side = 0; side < faces; ++side) {
             const bool outside = side == 0;
             const UvRect cell = outside ? face : inner;
             const float z = outside ? rimZ : -outer, facing = outside ? 1.0f : -1.0f;

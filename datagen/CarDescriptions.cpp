@@ -23,6 +23,8 @@ const CarDescription cars[] = {
     {"BMW_M3", "bmw_m3.3DO", "ratas_lengvas.3DO", "bmw_m3_melynas.tga", 1460, 252, 5.2f, 250, 7.9f, {25, 55, 90, 125, 160, 200, 250}},
     {"Sedanas_pilkas", "bmw_m3.3DO", "ratas_lengvas.3DO", "bmw_m3_pilkas.tga", 1400, 110, 8.5f, 200, 6.8f, {20, 45, 80, 120, 160, 200}},
     {"Hecbekas_raudonas", "hecbekas.3DO", "ratas_plieninis.3DO", "hecbekas_raudonas.tga", 1050, 55, 11.5f, 170, 6.5f, {18, 40, 70, 105, 140, 170}},
+    {"Sedanas_juodas", "bmw_m3.3DO", "ratas_lengvas.3DO", "bmw_m3_juodas.tga", 1430, 125, 8.0f, 210, 6.8f, {20, 45, 80, 120, 160, 210}},
+    {"Hecbekas_melsvas", "hecbekas.3DO", "ratas_plieninis.3DO", "hecbekas_melsvas.tga", 1030, 55, 11.8f, 170, 6.5f, {18, 40, 70, 105, 140, 170}},
     {"Hecbekas_geltonas", "hecbekas.3DO", "ratas_plieninis.3DO", "hecbekas_geltonas.tga", 1020, 50, 12.5f, 165, 6.5f, {18, 40, 70, 100, 135, 165}},
     {"Universalas_zalias", "universalas.3DO", "ratas_plieninis.3DO", "universalas_zalias.tga", 1450, 85, 10.0f, 185, 6.4f, {20, 45, 80, 115, 150, 185}},
     {"Universalas_sidabrinis", "universalas.3DO", "ratas_plieninis.3DO", "universalas_sidabrinis.tga", 1480, 96, 9.5f, 190, 6.4f, {20, 45, 80, 120, 155, 190}},

@@ -103,6 +103,7 @@ struct Paint {
 const Paint paints[] = {
     {"bmw_m3_melynas.tga", {35, 70, 160, 255}},      {"bmw_m3_pilkas.tga", {120, 124, 130, 255}},
     {"hecbekas_raudonas.tga", {175, 30, 30, 255}},   {"hecbekas_geltonas.tga", {220, 180, 40, 255}},
+    {"bmw_m3_juodas.tga", {32, 33, 36, 255}},        {"hecbekas_melsvas.tga", {125, 170, 205, 255}},
     {"universalas_zalias.tga", {40, 100, 60, 255}},  {"universalas_sidabrinis.tga", {175, 178, 185, 255}},
     {"furgonas_baltas.tga", {225, 225, 220, 255}},
 };

@@ -26,6 +26,10 @@ Rgba Surroundings(float x, float y, float z) {
     return Mix({150, 156, 140, 255}, {84, 96, 70, 255}, distance);
 }
 
+// The reflection multiplies the body's paint: a light picture keeps each car's own
+// colour and lays the sky and the ground over it as a sheen.
+Rgba AsReflection(Rgba seen) { return Mix({255, 255, 255, 255}, seen, 0.4f); }
+
 // A sphere map: pixel (u, v) inside the disc stands for the normal of a mirror ball
 // seen from the front; the colour is what that normal reflects.
 Image EnvironmentMap() {
@@ -37,11 +41,11 @@ Image EnvironmentMap() {
             const float ny = 1 - (row + 0.5f) / size * 2; // row 0 is the top
             const float r2 = nx * nx + ny * ny;
             if (r2 >= 1.0f) {
-                image.At(col, row) = Surroundings(nx, 0.0f, -1.0f);
+                image.At(col, row) = AsReflection(Surroundings(nx, 0.0f, -1.0f));
                 continue;
             }
             const float nz = std::sqrt(1 - r2);
-            image.At(col, row) = Surroundings(2 * nz * nx, 2 * nz * ny, 2 * nz * nz - 1);
+            image.At(col, row) = AsReflection(Surroundings(2 * nz * nx, 2 * nz * ny, 2 * nz * nz - 1));
         }
     return image;
 }

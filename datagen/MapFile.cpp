@@ -71,7 +71,10 @@ void CheckRoads(const MapFile& data) {
     Require(data.roadEnd.size() == data.roads.size(), "one end intersection per road");
     const uint64_t sum = std::accumulate(data.roadsPerIntersection.begin(), data.roadsPerIntersection.end(), uint64_t(0));
     Require(sum == data.roads.size(), "roads per intersection must add up to the road count");
-    for (uint32_t end : data.roadEnd) Require(end < data.roadsPerIntersection.size(), "road end outside the intersections");
+    for (uint32_t end : data.roadEnd) {
+        Require(end < data.roadsPerIntersection.size(), "road end outside the intersections");
+        Require(data.roadsPerIntersection[end] > 0, "a road into an intersection that no road leaves");
+    }
     for (const MapRoad& r : data.roads) Require(r.x1 != r.x2 && r.y1 != r.y2, "a road parallel to an axis");
 }
 

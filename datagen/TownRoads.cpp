@@ -13,6 +13,9 @@ namespace {
 // straight nodes leave this gap, so that the next road starts ahead of the last one's end.
 const double longestRoad = 60.0;
 const double straightGap = 1.0;
+// A car refuses to start within 10 of another car: the starts of the lanes either way
+// along a street, 5 apart across it, are cut this far apart along it each.
+const double splitShift = 5.0;
 
 struct Node {
     std::vector<int> leaving; // pieces
@@ -57,9 +60,12 @@ struct GraphBuilder {
         const double length = std::hypot(end.x - start.x, end.y - start.y);
         const int count = static_cast<int>(std::ceil(length / longestRoad));
         int from = CrossingNode(i, j);
+        // Where the lane is cut, in metres along it; the cuts move on by splitShift in the
+        // lane's own direction, so the starts of the two lanes of a street lie apart.
+        const auto cut = [&](int k) { return k == 0 || k == count ? length * k / count : length * k / count + splitShift; };
         for (int k = 0; k < count; ++k) {
-            const double t0 = (length * k / count + (k > 0 ? straightGap / 2 : 0)) / length;
-            const double t1 = (length * (k + 1) / count - (k + 1 < count ? straightGap / 2 : 0)) / length;
+            const double t0 = (cut(k) + (k > 0 ? straightGap / 2 : 0)) / length;
+            const double t1 = (cut(k + 1) - (k + 1 < count ? straightGap / 2 : 0)) / length;
             const int to = k + 1 < count ? NewStraightNode() : CrossingNode(i + di, j + dj);
             pieces.push_back({{start.x + (end.x - start.x) * t0, start.y + (end.y - start.y) * t0},
                               {start.x + (end.x - start.x) * t1, start.y + (end.y - start.y) * t1},

@@ -9,6 +9,9 @@ const double degreesPerRadian = 57.29577951308232;
 
 double Radians(float degrees) { return degrees * (pi / 180.0); }
 
+// The z of the cross product of two planar vectors.
+double Cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
+
 // Beyond this many turns a step-by-step reduction would take too long, or would never
 // end once a step is smaller than the float's precision; fmod gives the same result.
 const float mostStepwiseTurns = 1024.0f;
@@ -92,21 +95,30 @@ float WrapDown(float a, float m) {
     return a;
 }
 
+// Worked with direction vectors rather than slopes: the same circle wherever the
+// slopes exist, and also for a road along an axis or a corner whose bisector is
+// vertical (a right turn from -45 into -135, say). Parallel roads have no corner: the
+// result is then not finite, and the caller drives such a turn straight.
 KTurnArc ComputeTurnArc(float exit[3], const KRoad& roadA, const KRoadLine& lineA, const KRoad& roadB,
                         const KRoadLine& lineB) {
+    (void)lineA;
+    (void)lineB;
+    const double endX = roadA.x2, endY = roadA.y2;
+    const double alongAX = static_cast<double>(roadA.x2) - roadA.x1, alongAY = static_cast<double>(roadA.y2) - roadA.y1;
+    const double alongBX = static_cast<double>(roadB.x2) - roadB.x1, alongBY = static_cast<double>(roadB.y2) - roadB.y1;
     // The corner where the two road lines cross.
-    const float cornerX = (lineA.intercept - lineB.intercept) / (lineB.slope - lineA.slope);
-    const float cornerY = lineA.intercept + lineA.slope * cornerX;
-    // The bisector of the corner, through a second point one unit along it.
-    const float bisector = 0.5f * roadA.heading + 0.5f * roadB.heading + 90.0f;
-    const float otherX = static_cast<float>(cornerX - std::sin(Radians(bisector)));
-    const float otherY = static_cast<float>(cornerY + std::cos(Radians(bisector)));
-    const float bisectorSlope = (otherY - cornerY) / (otherX - cornerX);
-    const float bisectorIntercept = cornerY - bisectorSlope * cornerX;
-    // The centre lies on the bisector and on the perpendicular through A's end.
+    const double t = Cross(roadB.x1 - endX, roadB.y1 - endY, alongBX, alongBY) / Cross(alongAX, alongAY, alongBX, alongBY);
+    const float cornerX = static_cast<float>(endX + t * alongAX);
+    const float cornerY = static_cast<float>(endY + t * alongAY);
+    // The bisector of the corner, and the perpendicular to road A through its end.
+    const double bisector = Radians(0.5f * roadA.heading + 0.5f * roadB.heading + 90.0f);
+    const double bisectorX = -std::sin(bisector), bisectorY = std::cos(bisector);
+    const double normalX = -alongAY, normalY = alongAX;
+    // The centre lies on both.
+    const double u = Cross(endX - cornerX, endY - cornerY, normalX, normalY) / Cross(bisectorX, bisectorY, normalX, normalY);
     KTurnArc arc;
-    arc.centreX = (lineA.perpIntercept - bisectorIntercept) / (bisectorSlope - lineA.perpSlope);
-    arc.centreY = lineA.perpIntercept + lineA.perpSlope * arc.centreX;
+    arc.centreX = static_cast<float>(cornerX + u * bisectorX);
+    arc.centreY = static_cast<float>(cornerY + u * bisectorY);
     arc.radius = Distance2D(roadA.x2, roadA.y2, arc.centreX, arc.centreY);
     const float cornerDistance = Distance2D(roadA.x2, roadA.y2, cornerX, cornerY);
     exit[0] = static_cast<float>(cornerX - cornerDistance * std::sin(Radians(roadB.heading)));

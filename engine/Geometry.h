@@ -58,6 +58,8 @@ float WrapDown(float a, float m);
 
 // The circle a car drives from road A's end point into road B: it touches road A's
 // line at A's end and road B's line at the exit point. Writes the exit point's x and
-// y and its distance from the roads' crossing into exit.
+// y and its distance from the roads' crossing into exit. The geometry is taken from the
+// roads' end points and headings; the line records are not needed. Parallel roads have
+// no such circle: the result is then not finite.
 KTurnArc ComputeTurnArc(float exit[3], const KRoad& roadA, const KRoadLine& lineA, const KRoad& roadB,
                         const KRoadLine& lineB);

@@ -14,6 +14,7 @@
 #include "game/town/Lighting.h"
 #include "game/app/Screens.h"
 #include "game/shared/Settings.h"
+#include "game/traffic/Traffic.h"
 
 StateCallback drawCallback = nullptr;
 StateCallback inputCallback = nullptr;
@@ -75,13 +76,13 @@ void RunDrivingLogic() {
     // The mission runs before the car moves, so it sees the position committed last frame.
     if (missionList.running) missionList.Update();
     if (gui.miniMap.enabled) gui.miniMap.Update();
-    // The traffic update comes next, and the traffic's collision test before the
-    // player's, once they exist.
+    traffic.Update();
     playerCar.Step();
+    if (traffic.count > 0) collisionQuery.TestTraffic(traffic);
     collisionQuery.TestPlayer(playerCar);
     playerCar.Commit();
-    // The traffic's post-update joins here once the traffic exists. The camera comes
-    // last, so that it sees the committed car.
+    traffic.PostUpdate();
+    // The camera comes last, so that it sees the committed car.
     camera.Update();
 }
 

@@ -22,6 +22,7 @@
 #include "game/town/Map.h"
 #include "game/app/Screens.h"
 #include "game/shared/Settings.h"
+#include "game/traffic/Traffic.h"
 #include "game/app/Window.h"
 #include "platform/display.h"
 #include "platform/messages.h"
@@ -164,7 +165,7 @@ void KGame::Init() {
     Say(" OK");
 
     Say("\nKuriami AI automobiliai...");
-    // The traffic pool gets its 64 cars here.
+    traffic.count = 64; // of the pool's 128
     Say(" OK");
 
     inputCallback = HandleStartLogoKeys;
@@ -177,7 +178,7 @@ void KGame::Destroy() {
     Say("\n\nNaikinamas zaidimas");
     // Each release joins its step as its subsystem is built.
     Release("\n  GUI...", [] { gui.Destroy(); });
-    Release("\n  AI automobiliai...", nullptr);
+    Release("\n  AI automobiliai...", [] { traffic.ReleaseAll(); });
     Release("\n  Zemelapis...", [] { gameMap.Free(); });
     Release("\n  Automobiliu duomenys...", [] { carDescs.Clear(); });
     Release("\n  Zaidejas...", [] { playerCar.Release(); });

@@ -1,8 +1,7 @@
 // Every long-lived object of the game, defined in one place so that they are built in
 // this order before the program starts (and destroyed in the reverse order): mouse,
 // timer, font, soundSystem, music, textures, particleTypes, models, carDescs, gameMap,
-// traffic, playerCar, collisionQuery, camera, settings, missionList, gui, game. The
-// traffic pool takes its place as it is built.
+// traffic, playerCar, collisionQuery, camera, settings, missionList, gui, game.
 #include "engine/Font.h"
 #include "engine/ModelList.h"
 #include "engine/Music.h"
@@ -20,6 +19,7 @@
 #include "game/missions/MissionList.h"
 #include "game/town/Map.h"
 #include "game/shared/Settings.h"
+#include "game/traffic/Traffic.h"
 
 KMouse mouse;
 KTimer timer;
@@ -31,6 +31,7 @@ KParticleTypeList particleTypes;
 KModelList models;
 KCarDescList carDescs;
 KMap gameMap;
+KTraffic traffic;
 KCar playerCar;
 KCollisionQuery collisionQuery;
 KCamera camera;

@@ -20,6 +20,7 @@
 #include "game/town/Lighting.h"
 #include "game/town/Map.h"
 #include "game/shared/Settings.h"
+#include "game/traffic/Traffic.h"
 #include "engine/GameValues.h"
 
 namespace {
@@ -73,7 +74,7 @@ void DrawWorld() {
     DrawGround();
     glColor3f(1.0f, 1.0f, 1.0f);
     gameMap.DrawVisibleCells();
-    // The traffic is drawn here.
+    traffic.Draw();
     missionList.DrawScene();
 }
 
@@ -94,7 +95,7 @@ void DrawBlendedEffects() {
     glDepthMask(GL_FALSE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     gameMap.DrawVisibleBlobShadows();
-    // The traffic's blob shadows are drawn here.
+    traffic.DrawBlobShadows();
     missionList.DrawBlended();
     // The mission may have changed them, so the car's effects set them again.
     glEnable(GL_POLYGON_OFFSET_FILL);
@@ -106,7 +107,7 @@ void DrawBlendedEffects() {
 
 void DrawShadowCasters() {
     playerCar.DrawShadowCaster();
-    // The traffic's casters within lodNear2 are drawn here.
+    traffic.DrawShadowCasters();
     gameMap.DrawVisibleCasters();
     missionList.DrawShadows();
 }

@@ -15,6 +15,7 @@
 #include "game/shared/CarResources.h"
 #include "game/shared/HudValues.h"
 #include "game/town/Map.h"
+#include "game/town/WorldOutline.h"
 #include "game/shared/Settings.h"
 
 namespace {
@@ -244,21 +245,5 @@ void KCar::ToWorld(float px, float py, float out[2]) const {
 
 void KCar::UpdateOutline() {
     if (outlineCount <= 0) return;
-    const float(*points)[2] = bodyModel->outline;
-    float first[2];
-    ToWorld(points[0][0], points[0][1], first);
-    float p[2] = {first[0], first[1]};
-    for (int i = 0; i < outlineCount; ++i) {
-        float q[2] = {first[0], first[1]};
-        if (i + 1 < outlineCount) ToWorld(points[i + 1][0], points[i + 1][1], q);
-        KEdge& e = outline[i];
-        e.x = p[0];
-        e.y = p[1];
-        // A vertical edge has no slope: shift its start a little, as the map's do.
-        if (e.x == q[0]) e.x = static_cast<float>(e.x + 0.01);
-        e.slope = (q[1] - e.y) / (q[0] - e.x);
-        e.intercept = e.y - e.slope * e.x;
-        p[0] = q[0];
-        p[1] = q[1];
-    }
+    PlaceOutline(bodyModel->outline, outlineCount, candPos[0], candPos[1], heading, outline);
 }

@@ -130,6 +130,7 @@ private:
     void RollWheels(float dt);
     void Move(float dt);
     // Collision response parts.
+    void PushTrafficCar(KAiCar& car);
     void TakeDamage();
     void Rebound();
     void PlaceAttachments();

@@ -7,12 +7,14 @@
 #include <cmath>
 
 #include "engine/GameValues.h"
+#include "engine/Geometry.h"
 #include "engine/Model.h"
 #include "game/shared/CameraValues.h"
 #include "game/car/Car.h"
 #include "game/cardesc/CarDesc.h"
 #include "game/car/CollisionQuery.h"
 #include "game/shared/HudValues.h"
+#include "game/traffic/AiCar.h"
 
 namespace {
 
@@ -29,12 +31,28 @@ float AngleToEdgeLine(float heading, float edgeAngle) {
 } // namespace
 
 void KCar::OnCollision(KAiCar* aiCar) {
-    // The hit traffic car is stopped and pushed here once the traffic cars exist.
-    (void)aiCar;
+    if (aiCar) PushTrafficCar(*aiCar);
     if (speed > 10.0f) sounds[crashSlot].Play();
     if (hitFromBehind) return;
     TakeDamage();
     Rebound();
+}
+
+// The traffic car is stopped; one that lies ahead within 90 degrees of the direction of
+// travel is shoved along it, the more the heavier this car is against it.
+void KCar::PushTrafficCar(KAiCar& car) {
+    if (car.active) car.RevertMove();
+    const float bearing = Heading(pos[0], pos[1], car.pos[0], car.pos[1]);
+    if (std::fabs(AngleDiff(travelDir, bearing)) < 90.0f) {
+        const float theirMass = car.desc ? car.desc->mass : 0.0f;
+        // A massless description has nothing to push against; it is not moved.
+        if (theirMass > 0.0f) {
+            const float shove = wheelSpeed * (desc->mass / theirMass) * frameTime / 10.0f;
+            car.nextPos[0] += shove * moveDir[0];
+            car.nextPos[1] += shove * moveDir[1];
+        }
+    }
+    car.UpdateOutline();
 }
 
 void KCar::TakeDamage() {

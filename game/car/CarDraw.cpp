@@ -2,15 +2,15 @@
 // reflection on the second texture unit when multitexture is on), the untextured
 // coarse car for the projected shadow, and its flat effects (tyre marks, blob shadow,
 // smoke).
-#include "game/town/BlobShadow.h"
 #include "game/car/Car.h"
 
 #include <GL/gl.h>
-#include <GL/glext.h>
 
 #include "engine/GameValues.h"
 #include "engine/Model.h"
 #include "game/cardesc/CarDesc.h"
+#include "game/town/BlobShadow.h"
+#include "game/town/CarBodyDraw.h"
 #include "game/shared/CarResources.h"
 #include "game/shared/Settings.h"
 
@@ -18,30 +18,6 @@ namespace {
 
 const int fineLevel = 0;
 const int coarseLevel = 1;
-
-// The body's texture under an environment map on unit 1 that slides across the body as
-// the camera turns. The sphere-map mode belongs to each unit, so unit 1 gets its own.
-void CallBodyWithReflection(GLuint bodyList, GLuint bodyTexture) {
-    activeTextureFn(GL_TEXTURE0);
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, bodyTexture);
-    activeTextureFn(GL_TEXTURE1);
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, envMapTexture);
-    glMatrixMode(GL_TEXTURE);
-    glLoadIdentity();
-    glTranslatef(cameraYaw / 360.0f, 0.0f, 0.0f);
-    glMatrixMode(GL_MODELVIEW);
-    glTexGeni(GL_S, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
-    glTexGeni(GL_T, GL_TEXTURE_GEN_MODE, GL_SPHERE_MAP);
-    glEnable(GL_TEXTURE_GEN_S);
-    glEnable(GL_TEXTURE_GEN_T);
-    glCallList(bodyList);
-    glDisable(GL_TEXTURE_GEN_S);
-    glDisable(GL_TEXTURE_GEN_T);
-    glDisable(GL_TEXTURE_2D);
-    activeTextureFn(GL_TEXTURE0);
-}
 
 } // namespace
 
@@ -75,23 +51,16 @@ void KCar::DrawShadowCaster() {
     DrawWheels(coarseLevel);
 }
 
-// One wheel model serves all four: the right-hand wheels are turned the other way
-// round, so their steering and roll are negated to match the left-hand ones.
 void KCar::DrawWheels(int level) {
     glPushMatrix();
     glTranslatef(pos[0], pos[1], wheelModel->radius);
     glRotatef(heading, 0.0f, 0.0f, 1.0f);
     const GLuint wheelList = wheelModel->listBase + level;
-    const float side[4] = {-90.0f, 90.0f, -90.0f, 90.0f};
-    const float turn[4] = {steer, -steer, 0.0f, 0.0f};
-    const float roll[4] = {frontSpin, -frontSpin, rearSpin, -rearSpin};
     for (int i = 0; i < 4; ++i) {
         const KHelperPoint& mount = Helper(i);
         glPushMatrix();
         glTranslatef(mount.pos[0], mount.pos[1], 0.0f);
-        glRotatef(side[i], 0.0f, 1.0f, 0.0f);
-        if (i < 2) glRotatef(turn[i], 1.0f, 0.0f, 0.0f);
-        glRotatef(roll[i], 0.0f, 0.0f, 1.0f);
+        TurnWheel(i, steer, i < 2 ? frontSpin : rearSpin);
         glCallList(wheelList);
         glPopMatrix();
     }

@@ -8,6 +8,7 @@
 #include "game/car/Car.h"
 #include "game/cardesc/CarDesc.h"
 #include "game/town/Map.h"
+#include "game/traffic/Traffic.h"
 
 float wallAngle = 0.0f;
 
@@ -61,7 +62,26 @@ KCollisionQuery::KCollisionQuery()
     : player(nullptr), aiCar(nullptr), otherCar(nullptr), carHit(nullptr), quadrant(0), cells{}, cellCount(0),
       offsetX(0.0f), offsetY(0.0f), cellX(0), cellY(0), pos{}, heading(0.0f), ownEdgeCount(0),
       otherEdgeCount(0), otherEdges(nullptr), ownEdges(nullptr), hit(0), carPass(0), bestDistSq(0.0f),
-      playerMode(0), keptBehind(0), crossings(0), radiusSum(0.0f), centreDist(0.0f) {}
+      playerMode(0), keptBehind(0), crossings(0), radiusSum(0.0f), centreDistSq(0.0f) {}
+
+// Traffic cars never test against the player car: a meeting of the two is found by the
+// player's test.
+void KCollisionQuery::TestTraffic(KTraffic& pool) {
+    playerMode = 0;
+    for (int i = 0; i < pool.count; ++i) {
+        KAiCar& car = pool.cars[i];
+        if (!car.active) continue;
+        aiCar = &car;
+        hit = 0;
+        for (int a = 0; a < 3; ++a) pos[a] = car.nextPos[a];
+        heading = car.heading;
+        ownEdges = car.outline;
+        ownEdgeCount = car.EdgeCount();
+        FindCells();
+        TestCar();
+    }
+    aiCar = nullptr;
+}
 
 void KCollisionQuery::TestPlayer(KCar& car) {
     player = &car;
@@ -107,7 +127,8 @@ void KCollisionQuery::AddCell(int cell) {
 }
 
 void KCollisionQuery::TestCar() {
-    const float ownRadius = player && player->bodyModel ? player->bodyModel->radius : 0.0f;
+    const KModel* ownBody = playerMode ? (player ? player->bodyModel : nullptr) : (aiCar ? aiCar->bodyModel : nullptr);
+    const float ownRadius = ownBody ? ownBody->radius : 0.0f;
     carPass = 0;
     keptBehind = 0;
     // A crossing farther than this from the car's position is never a hit.
@@ -116,8 +137,12 @@ void KCollisionQuery::TestCar() {
     TestParkedCars(ownRadius);
     carHit = nullptr;
     carPass = 1;
-    // The traffic cars are tested here once the traffic pool exists.
-    if (hit && playerMode) player->OnCollision(carHit);
+    TestTrafficCars(ownRadius);
+    if (!hit) return;
+    if (playerMode)
+        player->OnCollision(carHit);
+    else if (aiCar->active)
+        aiCar->RevertMove();
 }
 
 void KCollisionQuery::TestObjects(float ownRadius) {
@@ -146,13 +171,27 @@ void KCollisionQuery::TestParkedCars(float ownRadius) {
     }
 }
 
-// Edges are only tested when the two bounding circles meet.
+// The outline a traffic car was last given: a car put back earlier in this frame is
+// met where it wanted to go.
+void KCollisionQuery::TestTrafficCars(float ownRadius) {
+    for (int i = 0; i < traffic.count; ++i) {
+        KAiCar& car = traffic.cars[i];
+        if (!car.active || &car == aiCar || car.EdgeCount() <= 0) continue;
+        otherCar = &car;
+        const float radius = car.bodyModel ? car.bodyModel->radius : 0.0f;
+        TestObstacle(car.outline, car.EdgeCount(), car.nextPos[0], car.nextPos[1], radius, ownRadius);
+    }
+}
+
+// Edges are only tested when the two bounding circles meet. Compared squared: this
+// runs for every obstacle of four cells for each of 65 cars in every frame.
 void KCollisionQuery::TestObstacle(const KEdge* edges, int edgeCount, float x, float y, float radius,
                                    float ownRadius) {
     if (!edges || edgeCount <= 0) return;
     radiusSum = radius + ownRadius;
-    centreDist = Distance2D(x, y, pos[0], pos[1]);
-    if (!(radiusSum >= centreDist)) return;
+    const float dx = x - pos[0], dy = y - pos[1];
+    centreDistSq = dx * dx + dy * dy;
+    if (!(radiusSum * radiusSum >= centreDistSq)) return;
     otherEdges = edges;
     otherEdgeCount = edgeCount;
     TestEdges();

@@ -11,6 +11,7 @@
 
 class KAiCar;
 class KCar;
+class KTraffic;
 
 class KCollisionQuery {
 public:
@@ -35,11 +36,13 @@ public:
     uint8_t keptBehind; // the nearest crossing so far lies behind the player (car pass)
     int crossings;
     float radiusSum;
-    float centreDist;
+    float centreDistSq;
 
     KCollisionQuery();
 
-    // The traffic cars' own tests come in with the traffic pool.
+    // Every active traffic car at its next position; a car that hits is put back.
+    void TestTraffic(KTraffic& pool);
+    // The player car at its proposed position; a hit goes to its collision response.
     void TestPlayer(KCar& car);
     void FindCells();
     void AddCell(int cell);
@@ -50,6 +53,7 @@ private:
     void AddNeighbour(int columnStep, int rowStep);
     void TestObjects(float ownRadius);
     void TestParkedCars(float ownRadius);
+    void TestTrafficCars(float ownRadius);
     void TestObstacle(const KEdge* edges, int edgeCount, float x, float y, float radius, float ownRadius);
     void KeepCrossing(float x, float y, const KEdge& p2, const KEdge& q2);
     bool IsBehindPlayer(float x, float y) const;

@@ -8,11 +8,11 @@
 #include "engine/ModelList.h"
 #include "engine/TextureManager.h"
 #include "game/cardesc/CarDescList.h"
+#include "game/town/WorldOutline.h"
 
 namespace {
 
 const char* const loadFailure = "Klaida uzkraunant zemelapi \"%s\": %s";
-const double pi = 3.14159265358979323846;
 
 // A model by index; an index outside the table gives an empty model (no outline).
 const KModel& ModelAt(int index) {
@@ -20,7 +20,23 @@ const KModel& ModelAt(int index) {
     return index >= 0 && index < KModelList::capacity ? models.models[index] : none;
 }
 
-KRoadLine LineOf(const KRoad& road) {
+
+// The model's outline turned by `angle` degrees and moved to (x, y), as world edges.
+// Null with count 0 for outlines of fewer than two points.
+KEdge* BuildOutline(const KModel& model, float x, float y, float angle, int32_t& count) {
+    count = 0;
+    const int n = model.outline ? model.outlineCount : 0;
+    if (n < 2) return nullptr;
+    KEdge* edges = new (std::nothrow) KEdge[n];
+    if (!edges) throw "klaida isskiriant atminti";
+    PlaceOutline(model.outline, n, x, y, angle, edges);
+    count = n;
+    return edges;
+}
+
+} // namespace
+
+KRoadLine LineOfRoad(const KRoad& road) {
     KRoadLine line;
     line.slope = (road.y2 - road.y1) / (road.x2 - road.x1);
     line.intercept = road.y1 - line.slope * road.x1;
@@ -32,38 +48,6 @@ KRoadLine LineOf(const KRoad& road) {
     line.perpIntercept = road.y2 - line.perpSlope * road.x2;
     return line;
 }
-
-// The model's outline turned by `angle` degrees and moved to (x, y), as world edges.
-// Null with count 0 for outlines of fewer than two points.
-KEdge* BuildOutline(const KModel& model, float x, float y, float angle, int32_t& count) {
-    count = 0;
-    const int n = model.outline ? model.outlineCount : 0;
-    if (n < 2) return nullptr;
-    KEdge* edges = new (std::nothrow) KEdge[n];
-    if (!edges) throw "klaida isskiriant atminti";
-    const double theta = angle * (pi / 2) / 90;
-    const double c = std::cos(theta), s = std::sin(theta);
-    for (int j = 0; j < n; ++j) {
-        const double px = model.outline[j][0], py = model.outline[j][1];
-        edges[j].x = static_cast<float>(px * c - py * s + x);
-        edges[j].y = static_cast<float>(px * s + py * c + y);
-    }
-    const float firstX = edges[0].x, firstY = edges[0].y;
-    for (int j = 0; j < n; ++j) {
-        // The next start point, read before this edge's x may be moved.
-        const float qx = j + 1 < n ? edges[j + 1].x : firstX;
-        const float qy = j + 1 < n ? edges[j + 1].y : firstY;
-        KEdge& e = edges[j];
-        // A vertical edge has no slope: shift its start a little instead.
-        if (e.x == qx) e.x = static_cast<float>(e.x + 0.01);
-        e.slope = (qy - e.y) / (qx - e.x);
-        e.intercept = e.y - e.slope * e.x;
-    }
-    count = n;
-    return edges;
-}
-
-} // namespace
 
 // gameMap is defined with the other long-lived objects, in their construction order.
 int32_t environmentModel = 0;
@@ -118,7 +102,7 @@ void KMap::ResolveNames() {
 bool KMap::BuildRoadLines() {
     roadLines = new (std::nothrow) KRoadLine[roadCount];
     if (!roadLines) return false;
-    for (uint32_t r = 0; r < roadCount; ++r) roadLines[r] = LineOf(roads[r]);
+    for (uint32_t r = 0; r < roadCount; ++r) roadLines[r] = LineOfRoad(roads[r]);
     return true;
 }
 

@@ -48,5 +48,8 @@ private:
     void RemoveParkedCars();
 };
 
+// A road's line and the perpendicular through its end point, as loading derives them.
+KRoadLine LineOfRoad(const KRoad& road);
+
 extern KMap gameMap;
 extern int32_t environmentModel; // model-list index of "aplinka.3DO"

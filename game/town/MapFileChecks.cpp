@@ -80,6 +80,8 @@ void CheckRoads(const KMapMesh& mesh) {
         throw "sankryzu keliu skaiciai nesutampa su keliu skaiciumi";
     for (uint32_t r = 0; r < mesh.roadCount; ++r) {
         if (mesh.roadEnd[r] >= mesh.intersectionCount) throw "netinkama kelio pabaigos sankryza";
+        // A traffic car at the end of a road picks one of the roads leaving there.
+        if (mesh.roadsPerIntersection[mesh.roadEnd[r]] == 0) throw "kelias veda i sankryza be isvaziavimo";
         // The road's line and its perpendicular are kept as slopes: neither may be infinite.
         const KRoad& road = mesh.roads[r];
         if (road.x1 == road.x2 || road.y1 == road.y2) throw "kelias lygiagretus asiai";

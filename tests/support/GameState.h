@@ -19,6 +19,7 @@
 #include "game/app/Window.h"
 #include "game/gui/Gui.h"
 #include "game/missions/MissionList.h"
+#include "game/traffic/Traffic.h"
 
 inline void ResetGameGlobals() {
     settings.~KSettings();
@@ -44,6 +45,9 @@ inline void ResetGameGlobals() {
     playerCar.Release();
     new (&playerCar) KCar();
     new (&camera) KCamera();
+    // So do traffic cars; the pool starts empty, its horn delays drawn afresh.
+    traffic.ReleaseAll();
+    new (&traffic) KTraffic();
     // Every run starts with the screens not set up and the first mission open; what an
     // earlier test loaded into them is left to the process's end, as the game leaves it.
     // The particle list keeps its types through Clear, so a second start in the same

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/GameValues.h"
+#include "engine/Geometry.h"
 #include "engine/Timer.h"
 #include "game/car/Camera.h"
 #include "game/car/Car.h"
@@ -87,11 +88,39 @@ public:
     }
     bool IsDown(WPARAM key) const { return keys[key] == KEY_PRESSED || keys[key] == KEY_HELD; }
 
+    // Keys towards a point: steer by the angle to it, hold the speed near the given one.
+    void SteerTowards(float x, float y, float cruise) {
+        const float want = Heading(playerCar.pos[0], playerCar.pos[1], x, y);
+        const float off = AngleDiff(playerCar.heading, want);
+        Hold(VK_LEFT, off > 2.0f);
+        Hold(VK_RIGHT, off < -2.0f);
+        Hold(VK_UP, playerCar.speed < cruise);
+        Hold(VK_DOWN, playerCar.speed > cruise + 4.0f);
+    }
+
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) {
             DrawFrame();
             SwapBuffers(hDC);
         }
+    }
+
+    // Frames of game logic that draw nothing, for long simulated stretches. A state
+    // entered on the way keeps the draw callback it sets.
+    void Simulate(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            const StateCallback draw = drawCallback;
+            drawCallback = nullptr;
+            DrawFrame();
+            if (!drawCallback) drawCallback = draw;
+        }
+    }
+
+    // What has been drawn since the last swap, saved; then the buffers are swapped.
+    bool SaveDrawn(const std::string& path) {
+        const bool saved = SavePng(path, BackBufferPixels(), width, height);
+        SwapBuffers(hDC);
+        return saved;
     }
 
     // One more frame, saved before its buffers are swapped; its pixels (RGB rows from

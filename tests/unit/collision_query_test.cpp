@@ -9,6 +9,7 @@
 #include "game/car/Car.h"
 #include "game/car/CollisionQuery.h"
 #include "game/town/Map.h"
+#include "game/traffic/Traffic.h"
 #include "support/BoxRecorder.h"
 #include "support/GameState.h"
 #include "support/TinyTown.h"
@@ -60,10 +61,33 @@ protected:
 
     void PlaceCar(float x, float y, float heading, float speed = 0.0f) {
         for (float* p : {car.pos, car.candPos, car.basePos}) p[0] = x, p[1] = y, p[2] = 0.0f;
-        car.heading = car.prevHeading = car.nextHeading = heading;
+        car.heading = car.prevHeading = car.nextHeading = car.travelDir = heading;
         car.speed = car.wheelSpeed = speed;
+        const double h = heading * M_PI / 180.0;
+        car.fwd[0] = car.moveDir[0] = static_cast<float>(-std::sin(h));
+        car.fwd[1] = car.moveDir[1] = static_cast<float>(std::cos(h));
         car.life = 100.0f;
         car.UpdateOutline();
+    }
+
+    // A traffic car of the car body's outline at (x, y), proposing to move to (x, y +
+    // ahead) along heading 0 or to stay where it is.
+    KAiCar& AddTrafficCar(float x, float y, float heading, float mass, float ahead = 0.0f) {
+        const int i = traffic.count++;
+        KAiCar& ai = traffic.cars[i];
+        trafficDescs[i].mass = mass;
+        ai.desc = &trafficDescs[i];
+        ai.bodyModel = &models.models[TinyTown::body];
+        ai.outline = new KEdge[4];
+        ai.active = true;
+        ai.pos[0] = ai.nextPos[0] = x;
+        ai.pos[1] = y;
+        ai.nextPos[1] = y + ahead;
+        ai.pos[2] = ai.nextPos[2] = 0.0f;
+        ai.heading = heading;
+        ai.speed = 7.0f;
+        ai.UpdateOutline();
+        return ai;
     }
 
     // A placed object with a world outline; objects are filed by cell, so the outline
@@ -85,6 +109,7 @@ protected:
     KCar car;
     KCollisionQuery query;
     float bodyOutline[4][2] = {{-1.0f, -2.5f}, {1.0f, -2.5f}, {1.0f, 2.5f}, {-1.0f, 2.5f}};
+    KCarDesc trafficDescs[4] = {};
     std::vector<KEdge> carEdges;
     std::vector<std::vector<KEdge>> outlines;
     std::vector<std::array<float, 2>> placed;
@@ -276,6 +301,92 @@ TEST_F(CollisionQueryTest, HitFromBehindFollowsTheKeptCrossing) {
         EXPECT_EQ(query.carHit, k.keptCar < 0 ? nullptr : cars[k.keptCar]);
         EXPECT_EQ(car.hitFromBehind, k.hitFromBehind);
     }
+}
+
+// The player's car 5 long drives at 10 m/s into the back of a traffic car 0.1 into it:
+// the traffic car is stopped and shoved along the player's way by the ratio of the
+// masses, the player takes the hit.
+TEST_F(CollisionQueryTest, RearEndingATrafficCarShovesItByTheMassRatio) {
+    struct {
+        float theirMass, shove;
+    } cases[] = {{730.0f, 0.2f}, {2920.0f, 0.05f}, {0.0f, 0.0f}};
+    town.desc.mass = 1460.0f;
+    frameTime = 0.1f;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.theirMass);
+        traffic.ReleaseAll();
+        PlaceCar(10.0f, 10.0f, 0.0f, 10.0f);
+        KAiCar& ai = AddTrafficCar(10.0f, 14.9f, 0.0f, k.theirMass);
+        ai.nextPos[1] = 15.0f; // it was moving on
+        collisionQuery.TestPlayer(car);
+        EXPECT_EQ(collisionQuery.carHit, &ai);
+        EXPECT_FALSE(car.hitFromBehind);
+        EXPECT_EQ(ai.speed, 0.0f);
+        EXPECT_FLOAT_EQ(ai.nextPos[0], 10.0f);
+        EXPECT_NEAR(ai.nextPos[1], 14.9f + k.shove, 1e-5f) << "put back, then shoved";
+        EXPECT_NEAR(ai.outline[0].y, 14.9f + k.shove - 2.5f, 1e-4f) << "its outline follows";
+        EXPECT_FLOAT_EQ(car.life, 99.5f);
+        EXPECT_FLOAT_EQ(car.candPos[1], 10.0f);
+    }
+}
+
+// A traffic car runs into the back of the standing player: found by the player's test,
+// harmless to the player, the traffic car stopped and not shoved. In reverse the player
+// drives towards it, so the hit counts.
+TEST_F(CollisionQueryTest, ATrafficCarRunningIntoThePlayersBackIsAHitFromBehind) {
+    struct {
+        uint32_t gear;
+        bool fromBehind;
+    } cases[] = {{1, true}, {0, false}};
+    town.desc.mass = 1460.0f;
+    frameTime = 0.1f;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.gear);
+        traffic.ReleaseAll();
+        PlaceCar(10.0f, 10.0f, 0.0f, 0.0f);
+        car.gear = k.gear;
+        KAiCar& ai = AddTrafficCar(10.0f, 5.1f, 0.0f, 730.0f);
+        collisionQuery.TestTraffic(traffic);
+        EXPECT_EQ(ai.speed, 7.0f) << "traffic never tests against the player";
+        collisionQuery.TestPlayer(car);
+        EXPECT_EQ(collisionQuery.carHit, &ai);
+        EXPECT_EQ(car.hitFromBehind, k.fromBehind);
+        EXPECT_EQ(ai.speed, 0.0f);
+        EXPECT_FLOAT_EQ(ai.nextPos[1], 5.1f) << "not shoved: it lies behind the way of travel";
+    }
+}
+
+TEST_F(CollisionQueryTest, ATrafficCarIsPutBackOnlyForWhatLiesAhead) {
+    models.models[TinyTown::scenery].radius = 6.0f;
+    // Each car proposes to move 0.5 on; the first meets a wall with its front, the
+    // second has a wall touching its back.
+    AddObject(10.0f, 16.9f, Box(6.0f, 12.9f, 14.0f, 20.9f));
+    AddObject(60.0f, 4.1f, Box(56.0f, 0.1f, 64.0f, 8.1f));
+    KAiCar& intoWall = AddTrafficCar(10.0f, 10.0f, 0.0f, 1000.0f, 0.5f);
+    KAiCar& wallBehind = AddTrafficCar(60.0f, 10.0f, 0.0f, 1000.0f, 0.5f);
+    collisionQuery.TestTraffic(traffic);
+    EXPECT_EQ(intoWall.speed, 0.0f);
+    EXPECT_FLOAT_EQ(intoWall.nextPos[1], 10.0f);
+    EXPECT_EQ(wallBehind.speed, 7.0f);
+    EXPECT_FLOAT_EQ(wallBehind.nextPos[1], 10.5f);
+}
+
+// Two traffic cars nose to tail: the one behind is put back, the one ahead drives on.
+// At heading 0 their sides are vertical edges, kept crossable by the outline's nudge.
+TEST_F(CollisionQueryTest, TrafficCarsStopForTrafficAheadAndSideSwipesAreFound) {
+    KAiCar& behind = AddTrafficCar(10.0f, 10.0f, 0.0f, 1000.0f, 0.2f);
+    KAiCar& ahead = AddTrafficCar(10.0f, 15.1f, 0.0f, 1000.0f, 0.1f);
+    collisionQuery.TestTraffic(traffic);
+    EXPECT_EQ(behind.speed, 0.0f);
+    EXPECT_FLOAT_EQ(behind.nextPos[1], 10.0f);
+    EXPECT_EQ(ahead.speed, 7.0f);
+    EXPECT_FLOAT_EQ(ahead.nextPos[1], 15.2f);
+
+    traffic.ReleaseAll();
+    PlaceCar(10.0f, 10.0f, 0.0f, 5.0f);
+    KAiCar& beside = AddTrafficCar(11.8f, 13.5f, 0.0f, 1000.0f);
+    collisionQuery.TestPlayer(car);
+    EXPECT_EQ(collisionQuery.carHit, &beside);
 }
 
 } // namespace

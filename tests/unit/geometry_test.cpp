@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/Geometry.h"
+#include "game/town/Map.h"
 
 namespace {
 
@@ -111,14 +112,6 @@ TEST(DistanceTest, EveryArgumentFormAgrees) {
 }
 
 // A road's line record as the map derives it.
-KRoadLine LineOf(const KRoad& road) {
-    KRoadLine line;
-    line.slope = (road.y2 - road.y1) / (road.x2 - road.x1);
-    line.intercept = road.y1 - line.slope * road.x1;
-    line.perpSlope = -(road.x2 - road.x1) / (road.y2 - road.y1);
-    line.perpIntercept = road.y2 - line.perpSlope * road.x2;
-    return line;
-}
 
 struct TurnCase {
     const char* name;
@@ -132,7 +125,7 @@ class TurnArcTest : public ::testing::TestWithParam<TurnCase> {};
 TEST_P(TurnArcTest, ArcTouchesBothRoads) {
     const TurnCase& c = GetParam();
     float exit[3] = {};
-    const KTurnArc arc = ComputeTurnArc(exit, c.roadA, LineOf(c.roadA), c.roadB, LineOf(c.roadB));
+    const KTurnArc arc = ComputeTurnArc(exit, c.roadA, LineOfRoad(c.roadA), c.roadB, LineOfRoad(c.roadB));
     EXPECT_NEAR(exit[0], c.exitX, 1e-3f);
     EXPECT_NEAR(exit[1], c.exitY, 1e-3f);
     EXPECT_NEAR(exit[2], c.cornerDistance, 1e-3f);
@@ -146,7 +139,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TurnCase{"LeftTurn", {-100, -100, -10, -10, -45}, {-10, 10, -100, 100, 45},
                                -10, 10, 14.1421f, -20, 0, 14.1421f},
                       TurnCase{"RightTurn", {100, -100, 10, -10, 45}, {10, 10, 100, 100, -45},
-                               10, 10, 14.1421f, 20, 0, 14.1421f}),
+                               10, 10, 14.1421f, 20, 0, 14.1421f},
+                      // Headings adding up to -180: the corner's bisector is vertical.
+                      TurnCase{"RightTurnWithAVerticalBisector", {-100, -100, -10, -10, -45}, {10, -10, 100, -100, -135},
+                               10, -10, 14.1421f, 0, -20, 14.1421f},
+                      TurnCase{"LeftTurnFromARoadAlongY", {0, -100, 0, -10, 0}, {-10, 0, -100, 0, 90},
+                               -10, 0, 10, -10, -10, 10}),
     [](const ::testing::TestParamInfo<TurnCase>& info) { return info.param.name; });
 
 TEST(TurnArcTest, ObliqueTurnIsTangentToBothRoadLines) {
@@ -166,9 +164,9 @@ TEST(TurnArcTest, ObliqueTurnIsTangentToBothRoadLines) {
     along(hB, 200, roadB.x2, roadB.y2);
     roadA.heading = hA;
     roadB.heading = hB;
-    const KRoadLine lineB = LineOf(roadB);
+    const KRoadLine lineB = LineOfRoad(roadB);
     float exit[3] = {};
-    const KTurnArc arc = ComputeTurnArc(exit, roadA, LineOf(roadA), roadB, lineB);
+    const KTurnArc arc = ComputeTurnArc(exit, roadA, LineOfRoad(roadA), roadB, lineB);
 
     EXPECT_NEAR(exit[2], 30, 1e-3f);
     float exitX, exitY;

@@ -116,6 +116,13 @@ const BadFileCase badFiles[] = {
      "sankryzu keliu skaiciai nesutampa su keliu skaiciumi"},
     {"RoadEndBeyondTheIntersections", [](MapBytes& b, const MapLayout& l) { SetCount(b, l.roadEnd + 4 * 5, 3); },
      "netinkama kelio pabaigos sankryza"},
+    {"RoadIntoADeadEnd",
+     [](MapBytes& b, const MapLayout& l) {
+         // Intersection 2's only road moves to intersection 1, so road 2 leads nowhere.
+         SetCount(b, l.roadsPerIntersection + 4, 4);
+         SetCount(b, l.roadsPerIntersection + 8, 0);
+     },
+     "kelias veda i sankryza be isvaziavimo"},
     {"RoadAlongTheXAxis", [](MapBytes& b, const MapLayout& l) { PatchValue<float>(b, l.roads + 12, 0.0f); },
      "kelias lygiagretus asiai"},
     {"RoadAlongTheYAxis", [](MapBytes& b, const MapLayout& l) { PatchValue<float>(b, l.roads + 8, 0.0f); },
@@ -241,6 +248,7 @@ TEST(MapFileWriter, RefusesWhatTheGameWouldRefuse) {
          }},
         {"road sums", [](MapFile& m) { m.roadsPerIntersection[0] = 3; }},
         {"road end", [](MapFile& m) { m.roadEnd[0] = 3; }},
+        {"dead end", [](MapFile& m) { m.roadsPerIntersection = {2, 4, 0}; }},
         {"axis road", [](MapFile& m) { m.roads[0].y2 = m.roads[0].y1; }},
         {"no triangles", [](MapFile& m) { m.triangles.clear(); }},
         {"triangle vertex", [](MapFile& m) { m.triangles[0].vertex2 = 8; }},

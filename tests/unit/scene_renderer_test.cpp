@@ -11,6 +11,7 @@
 #include "game/town/Map.h"
 #include "game/app/Screens.h"
 #include "game/shared/Settings.h"
+#include "game/traffic/Traffic.h"
 #include "support/BoxRecorder.h"
 #include "support/FixedCamera.h"
 #include "support/GlRecorder.h"
@@ -212,6 +213,51 @@ TEST_F(SceneRendererTest, BadEnvironmentModelShowsTheBoxAndTheRestIsDrawn) {
     EXPECT_EQ(boxes.boxes()[0].text, "Klaida piesiant objekta: netinkamas numeris");
     EXPECT_EQ(gl.Count("glCallList", {ObjectList(0)}), 1u);
     EXPECT_EQ(gl.MatrixDepth(), 0);
+}
+
+// A traffic car near the player, of a body of its own: drawn with the world (again
+// through the accumulation buffer), its blob shadow in the blended pass, its coarse
+// copy among the casters of both shadow passes.
+TEST_F(SceneRendererTest, TrafficIsDrawnWithTheWorldTheBlendedPassAndTheShadows) {
+    const int trafficBody = TinyTown::modelCount;
+    KModel& body = models.models[trafficBody];
+    body = models.models[TinyTown::body];
+    body.listBase = 7000;
+    models.count = trafficBody + 1;
+    KCarDesc desc = town.desc;
+    desc.bodyModel = trafficBody;
+    desc.shadowTexture = 99;
+    KAiCar& car = traffic.cars[0];
+    traffic.count = 1;
+    car.active = true;
+    car.desc = &desc;
+    car.bodyModel = &body;
+    car.wheelModel = &models.models[TinyTown::wheel];
+    car.pos[0] = 105.0f;
+    car.pos[1] = 95.0f;
+    settings.motionBlur = true;
+    settings.seseliai = true;
+    GlRecorder gl;
+    DrawDrivingScene();
+    const size_t returned = gl.Find("glAccum", {GL_RETURN});
+    const size_t loaded = gl.Find("glAccum", {GL_LOAD});
+    const std::vector<size_t> near = gl.FindAll("glCallList", {7000});
+    ASSERT_EQ(near.size(), 2u);
+    EXPECT_LT(near[0], returned);
+    EXPECT_GT(near[1], returned);
+    EXPECT_LT(near[1], loaded);
+    const size_t blended = gl.Find("glDepthMask", {GL_FALSE}, loaded);
+    const size_t shadowBound = gl.Find("glBindTexture", {GL_TEXTURE_2D, 99});
+    EXPECT_GT(shadowBound, blended);
+    EXPECT_LT(shadowBound, gl.Find("glEnable", {GL_STENCIL_TEST}));
+    const std::vector<size_t> casters = gl.FindAll("glCallList", {7001});
+    ASSERT_EQ(casters.size(), 2u);
+    EXPECT_GT(casters[0], gl.Find("glEnable", {GL_STENCIL_TEST}));
+    EXPECT_LT(casters[1], gl.Find("glDisable", {GL_STENCIL_TEST}));
+    EXPECT_EQ(gl.MatrixDepth(), 0);
+    EXPECT_TRUE(boxes.boxes().empty());
+    car.active = false;
+    traffic.count = 0;
 }
 
 } // namespace

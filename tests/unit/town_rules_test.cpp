@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/Geometry.h"
+#include "game/town/Map.h"
 #include "engine/ModelFile.h"
 #include "game/town/MapMesh.h"
 
@@ -80,14 +81,6 @@ float DistanceTo(const Obstacle& ob, float x, float y) {
     return inside && n >= 3 ? 0.0f : best;
 }
 
-KRoadLine LineOf(const KRoad& r) {
-    KRoadLine l;
-    l.slope = (r.y2 - r.y1) / (r.x2 - r.x1);
-    l.intercept = r.y1 - l.slope * r.x1;
-    l.perpSlope = -(r.x2 - r.x1) / (r.y2 - r.y1);
-    l.perpIntercept = r.y2 - l.perpSlope * r.x2;
-    return l;
-}
 
 float DirX(float h) { return float(-std::sin(h * pi / 180)); }
 float DirY(float h) { return float(std::cos(h * pi / 180)); }
@@ -183,7 +176,8 @@ TEST_F(TownRules, RoadTablesAddUpAndHeadingsFollowTheEndPoints) {
     for (uint32_t r = 0; r < map->roadCount; ++r) {
         const KRoad& road = map->roads[r];
         ASSERT_LT(map->roadEnd[r], map->intersectionCount);
-        EXPECT_GT(Distance2D(road.x1, road.y1, road.x2, road.y2), 5.0f) << "road " << r;
+        // A car checks its end's lock 15 before it: a shorter road would be entered unchecked.
+        EXPECT_GE(Distance2D(road.x1, road.y1, road.x2, road.y2), 15.0f) << "road " << r;
         EXPECT_NEAR(road.heading, Heading(road.x1, road.y1, road.x2, road.y2), 1e-3) << "road " << r;
         // Comfortably off both axes: the road lines' slopes stay finite and moderate.
         const double offAxis = std::fabs(std::fmod(std::fabs(road.heading), 90.0));
@@ -216,11 +210,11 @@ TEST_F(TownRules, EveryArrivalHasAnExitAndEveryTurnFitsItsArc) {
             const double sum = std::fmod(std::fabs(double(A.heading) + B.heading - 180), 360.0);
             EXPECT_GT(std::min(sum, 360 - sum), 20.0) << "the turn's bisector would be vertical";
             float exit[3];
-            const KTurnArc arc = ComputeTurnArc(exit, A, LineOf(A), B, LineOf(B));
+            const KTurnArc arc = ComputeTurnArc(exit, A, LineOfRoad(A), B, LineOfRoad(B));
             const float e = exit[2];
             // The corner P lies on road A's line, e beyond its end.
             const float px = A.x2 + DirX(A.heading) * e, py = A.y2 + DirY(A.heading) * e;
-            const float lb = LineOf(B).slope * px + LineOf(B).intercept;
+            const float lb = LineOfRoad(B).slope * px + LineOfRoad(B).intercept;
             EXPECT_NEAR(py, lb, 0.05f) << "the corner is behind road A's end";
             EXPECT_NEAR(Distance2D(exit[0], exit[1], B.x1, B.y1), 0.0f, 0.05f) << "B does not start where the arc ends";
             const float beforeEnd = (B.x2 - exit[0]) * DirX(B.heading) + (B.y2 - exit[1]) * DirY(B.heading);
@@ -255,16 +249,33 @@ TEST_F(TownRules, EveryRoadIsReachableFromEveryOther) {
 }
 
 TEST_F(TownRules, TrafficFindsEnoughStartsAroundAnyRoad) {
-    // Wherever the camera looks from a road, 64 cars find starts 350..700 away.
-    for (uint32_t at = 0; at < map->roadCount; at += 7) {
-        const float lx = map->roads[at].x2 + DirX(map->roads[at].heading) * 200;
-        const float ly = map->roads[at].y2 + DirY(map->roads[at].heading) * 200;
+    // Wherever the player stands on a road, looking along it, 64 cars find starts 350
+    // to 700 from the point 200 ahead, none farther than 700 from the player (where a
+    // car would be moved again at once), and with room to spare.
+    int fewest = 1 << 30;
+    for (uint32_t at = 0; at < map->roadCount; ++at) {
+        const float px = map->roads[at].x2, py = map->roads[at].y2;
+        const float lx = px + DirX(map->roads[at].heading) * 200, ly = py + DirY(map->roads[at].heading) * 200;
         int starts = 0;
         for (uint32_t r = 0; r < map->roadCount; ++r) {
             const float d2 = DistanceSq2D(map->roads[r].x1, map->roads[r].y1, lx, ly);
-            starts += d2 > 350.0f * 350.0f && d2 < 700.0f * 700.0f;
+            starts += d2 > 350.0f * 350.0f && d2 < 700.0f * 700.0f &&
+                      DistanceSq2D(map->roads[r].x1, map->roads[r].y1, px, py) <= 700.0f * 700.0f;
         }
-        EXPECT_GE(starts, 96) << "around the end of road " << at;
+        fewest = std::min(fewest, starts);
+        EXPECT_GE(starts, 80) << "around the end of road " << at;
+    }
+    RecordProperty("fewestStarts", fewest);
+}
+
+TEST_F(TownRules, RoadStartsLieApartAndAwayFromTheWaitingCars) {
+    // A start within 10 of another car's start is refused while that car stands on it;
+    // inactive cars wait at (-10, 3).
+    for (uint32_t a = 0; a < map->roadCount; ++a) {
+        EXPECT_GT(Distance2D(map->roads[a].x1, map->roads[a].y1, -10.0f, 3.0f), 10.0f) << "road " << a;
+        for (uint32_t b = a + 1; b < map->roadCount; ++b)
+            ASSERT_GE(Distance2D(map->roads[a].x1, map->roads[a].y1, map->roads[b].x1, map->roads[b].y1), 10.0f)
+                << "roads " << a << " and " << b;
     }
 }
 
@@ -285,7 +296,7 @@ TEST_F(TownRules, LanesAndTurnArcsAreClearOfObjectsAndParkedCars) {
                     ASSERT_GE(Clearance(A.x2 + (B.x1 - A.x2) * t, A.y2 + (B.y1 - A.y2) * t), needed) << a << " to " << b;
                 continue;
             }
-            const KTurnArc arc = ComputeTurnArc(exit, A, LineOf(A), B, LineOf(B));
+            const KTurnArc arc = ComputeTurnArc(exit, A, LineOfRoad(A), B, LineOfRoad(B));
             const double a0 = std::atan2(A.y2 - arc.centreY, A.x2 - arc.centreX);
             double sweep = std::atan2(exit[1] - arc.centreY, exit[0] - arc.centreX) - a0;
             while (sweep > pi) sweep -= 2 * pi;
