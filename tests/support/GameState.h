@@ -50,8 +50,7 @@ inline void ResetGameGlobals() {
     new (&traffic) KTraffic();
     // Every run starts with the screens not set up and the first mission open; what an
     // earlier test loaded into them is left to the process's end, as the game leaves it.
-    // The particle list keeps its types through Clear, so a second start in the same
-    // process would load them again behind the first ones.
+    // The particle list starts not loaded and empty, as at program start.
     new (&particleTypes) KParticleTypeList();
     new (&gui) KGui();
     new (&missionList) KMissionList();
