@@ -172,11 +172,15 @@ void KParticleEmitter::DrawParticle(const KParticle& particle, float t) const {
     glPopMatrix();
 }
 
+// The quad's display list goes too: the player car's emitters are made again on every
+// start of the game in one process, and each would leave a list behind.
 void KParticleEmitter::Destroy() {
     if (!created) return;
     delete[] particles;
     delete[] alive;
     particles = nullptr;
     alive = nullptr;
+    glDeleteLists(quadList, 1);
+    quadList = 0;
     created = false;
 }

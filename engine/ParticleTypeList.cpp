@@ -25,7 +25,11 @@ void SkipBlanks(std::istream& in) {
 
 KParticleTypeList::KParticleTypeList() : count(0), loaded(false) {}
 
+// The table is read from its first row: Clear keeps the rows (Find still answers after
+// it), so a second load would otherwise put the file's rows behind the old ones, and
+// Find would go on giving the old rows with their old texture ids.
 void KParticleTypeList::Load(const char* folder) {
+    count = 0;
     const std::string path = std::string(folder) + "particlai.txt";
     std::string text;
     if (ReadTextModeFile(path.c_str(), text)) {

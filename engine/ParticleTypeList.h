@@ -15,10 +15,12 @@ public:
 
     KParticleTypeList();
 
-    // Reads folder + "particlai.txt"; the folder's textures must be loaded already.
+    // Reads folder + "particlai.txt" into the table from its first row; the folder's
+    // textures must be loaded already.
     void Load(const char* folder);
     // The first type of this exact name; a box and the first row when there is none.
     KParticleType* Find(const char* name);
+    // Marks the table not loaded; its rows stay.
     void Clear();
 
 private:

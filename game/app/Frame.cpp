@@ -1,6 +1,7 @@
 #include "game/app/Frame.h"
 
 #include "engine/GameValues.h"
+#include "engine/Model.h"
 #include "engine/Mouse.h"
 #include "engine/Music.h"
 #include "engine/SoundSystem.h"
@@ -13,6 +14,7 @@
 #include "game/missions/MissionList.h"
 #include "game/town/Lighting.h"
 #include "game/app/Screens.h"
+#include "game/shared/CameraValues.h"
 #include "game/shared/Settings.h"
 #include "game/traffic/Traffic.h"
 
@@ -53,6 +55,11 @@ void EnterState(int state) {
         SetCallbacks(DrawDrivingScene, HandleDrivingKeys);
         // Starts the chosen mission and puts the car at the start.
         missionList.Select(gui.missionSelect.selected);
+        // The traffic of the last drive may stand where this one starts, and the pool's
+        // first update places cars away from the start published here.
+        playerX = playerCar.pos[0];
+        playerY = playerCar.pos[1];
+        traffic.ClearAround(playerX, playerY, playerCar.bodyModel ? playerCar.bodyModel->radius : 0.0f);
         // The listener and the music follow the camera while driving.
         soundSystem.listenerPos = camera.prevEye;
         music.position = camera.prevEye;

@@ -3,7 +3,7 @@
 
 #include "game/missions/Misija.h"
 
-class KMisija01 : public KMisija {
+class KMisija01 final : public KMisija {
 public:
     void Start() override;
     void Restart() override;

@@ -4,7 +4,7 @@
 
 #include "game/missions/Misija.h"
 
-class KMisija02 : public KMisija {
+class KMisija02 final : public KMisija {
 public:
     void Start() override;
     void Restart() override;

@@ -51,8 +51,11 @@ bool KTraffic::FindSpawnPoint() {
     return false;
 }
 
-// Inactive cars count too, at the place where they were constructed.
+// Inactive cars count too, at the place where they were constructed. So does the
+// player's car: in play no start near it qualifies, as the look-ahead point runs ahead
+// of it, but in the first frame of a drive the point is still the last drive's.
 bool KTraffic::StartIsTaken(float x, float y) const {
+    if (DistanceSq2D(x, y, playerX, playerY) < startClearanceSq) return true;
     for (int i = 0; i < count; ++i)
         if (DistanceSq2D(cars[i].pos, x, y) < startClearanceSq) return true;
     return false;
@@ -69,6 +72,17 @@ void KTraffic::Update() {
             car.Create(spawnIndex);
         }
         car.Update();
+    }
+}
+
+void KTraffic::ClearAround(float x, float y, float reach) {
+    for (int i = 0; i < count; ++i) {
+        KAiCar& car = cars[i];
+        if (!car.active) continue;
+        const float within = reach + (car.bodyModel ? car.bodyModel->radius : 0.0f);
+        if (DistanceSq2D(car.pos, x, y) >= within * within) continue;
+        if (FindSpawnPoint()) car.Respawn(spawnIndex);
+        else car.Release();
     }
 }
 

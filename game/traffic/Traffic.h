@@ -31,6 +31,11 @@ public:
     bool FindSpawnPoint();
     void Update();
     void PostUpdate();
+    // Moves every car in use whose body reaches within `reach` of (x, y) to a free
+    // start, or takes it out of use until the pool finds it one. A drive starts at a
+    // road's end where the traffic queues, and traffic cars never test against the
+    // player: a car placed inside one would hold both for good.
+    void ClearAround(float x, float y, float reach);
     void Draw();
     void DrawShadowCasters();
     void DrawBlobShadows();

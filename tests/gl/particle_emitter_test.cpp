@@ -221,4 +221,18 @@ TEST_F(ParticleEmitterTest, RefusesWhatCannotBeDone) {
     EXPECT_EQ(emitter.particles, nullptr);
 }
 
+// Every emitter the player car makes is destroyed at shutdown; its quad must not stay
+// behind as a display list of nobody's.
+TEST_F(ParticleEmitterTest, DestroyDeletesTheQuadList) {
+    const KParticleType type = Type(2, 1.0f, true);
+    emitter.Create(&type, origin, target);
+    const GLuint list = emitter.quadList;
+    ASSERT_TRUE(glIsList(list));
+    emitter.Destroy();
+    EXPECT_FALSE(glIsList(list));
+    EXPECT_EQ(emitter.quadList, 0u);
+    emitter.Destroy(); // a second Destroy finds nothing to free
+    EXPECT_FALSE(emitter.created);
+}
+
 } // namespace

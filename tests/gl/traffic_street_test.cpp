@@ -1,7 +1,8 @@
 // The traffic in the real game loop, seen as a player sees it: the scripted driver drives
-// from the start along the roads, a little faster than the traffic, until traffic cars
-// are on the street ahead, then takes a picture of the street (in the build output's
-// traffic_pictures/) and compares the next frame with one drawn without the traffic.
+// from the start along the roads towards the nearest traffic car, a little faster than
+// the traffic, until traffic cars are on the street ahead, then takes a picture of the
+// street (in the build output's traffic_pictures/) and compares the next frame with one
+// drawn without the traffic.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "game/traffic/Traffic.h"
 #include "support/BoxRecorder.h"
 #include "support/FixedCamera.h"
+#include "support/RoadRoute.h"
 #include "support/ScriptedDriver.h"
 #include "game/app/Screens.h"
 
@@ -40,6 +42,21 @@ int CarsAhead(float range) {
     return seen;
 }
 
+// Two cars on the street ahead, or one close by: 64 cars over the town's lanes are few.
+bool TrafficInView() { return CarsAhead(150.0f) >= 2 || CarsAhead(60.0f) >= 1; }
+
+// The roads from this one to the traffic car nearest to (x, y), this one first.
+std::vector<uint32_t> WayToNearestCar(uint32_t road, float x, float y) {
+    const KAiCar* nearest = nullptr;
+    for (int i = 0; i < traffic.count; ++i) {
+        const KAiCar& car = traffic.cars[i];
+        if (car.active && (!nearest || Distance2D(car.pos[0], car.pos[1], x, y) < Distance2D(nearest->pos[0], nearest->pos[1], x, y)))
+            nearest = &car;
+    }
+    if (!nearest) return {};
+    return RouteTowards(gameMap, road, nearest->pos[0], nearest->pos[1], 8.0f);
+}
+
 // No car between the eye and the player's car, where it would fill the picture.
 bool NothingAtTheEye() {
     for (int i = 0; i < traffic.count; ++i)
@@ -58,23 +75,29 @@ TEST(TrafficStreetTest, PictureOfAStreetWithTraffic) {
     driver.Release(VK_RETURN);
     uint32_t road = 4;
     int frame = 0;
-    for (; frame < 60 * 60 * 5 && !(frame > 60 * 20 && CarsAhead(150.0f) >= 2 && NothingAtTheEye()); ++frame) {
+    for (; frame < 60 * 60 * 5 && !(frame > 60 * 20 && TrafficInView() && NothingAtTheEye()); ++frame) {
         const KRoad& r = gameMap.roads[road];
         if (std::hypot(playerCar.pos[0] - r.x2, playerCar.pos[1] - r.y2) < 10.0f) {
-            // On to the first road leaving the intersection that is not a U-turn.
+            // On towards the nearest traffic car beyond this road's end, or else to the
+            // first road leaving the intersection that is not a U-turn.
             const uint32_t at = gameMap.roadEnd[road];
-            for (uint32_t k = gameMap.firstRoad[at]; k < gameMap.firstRoad[at] + gameMap.roadsPerIntersection[at]; ++k)
-                if (std::fabs(AngleDiff(r.heading, gameMap.roads[k].heading)) < 150.0f) {
-                    road = k;
-                    break;
-                }
+            const std::vector<uint32_t> way = WayToNearestCar(road, r.x2, r.y2);
+            if (way.size() > 1) {
+                road = way[1];
+            } else {
+                for (uint32_t k = gameMap.firstRoad[at]; k < gameMap.firstRoad[at] + gameMap.roadsPerIntersection[at]; ++k)
+                    if (std::fabs(AngleDiff(r.heading, gameMap.roads[k].heading)) < 150.0f) {
+                        road = k;
+                        break;
+                    }
+            }
         }
         const KRoad& target = gameMap.roads[road];
         const bool nearTurn = std::hypot(playerCar.pos[0] - target.x2, playerCar.pos[1] - target.y2) < 25.0f;
         driver.SteerTowards(target.x2, target.y2, nearTurn ? 6.0f : 9.0f);
         driver.Simulate(1);
     }
-    ASSERT_GE(CarsAhead(150.0f), 2) << "no traffic met in " << frame / 60 << " s";
+    ASSERT_TRUE(TrafficInView()) << "no traffic met in " << frame / 60 << " s";
     const std::string folder = std::string(FELMORA_OUTPUT_DIR) + "/../traffic_pictures/";
     mkdir(folder.c_str(), 0755);
     ASSERT_TRUE(driver.Screenshot(folder + "street.png"));

@@ -19,7 +19,22 @@
 #include "game/app/Window.h"
 #include "game/gui/Gui.h"
 #include "game/missions/MissionList.h"
+#include "game/missions/Misija01.h"
+#include "game/missions/Misija02.h"
 #include "game/traffic/Traffic.h"
+
+// The game never frees its missions (they live until the process ends); a test that
+// starts the game again frees the ones of the run before, so that the leak checker
+// sees no missions dropped by the reset.
+inline void FreeMissions() {
+    for (KMisija* mission : missionList.missions) {
+        if (!mission) continue;
+        mission->Release();
+        mission->text.Clear();
+    }
+    delete static_cast<KMisija01*>(missionList.missions[0]);
+    delete static_cast<KMisija02*>(missionList.missions[1]);
+}
 
 inline void ResetGameGlobals() {
     settings.~KSettings();
@@ -49,10 +64,10 @@ inline void ResetGameGlobals() {
     traffic.ReleaseAll();
     new (&traffic) KTraffic();
     // Every run starts with the screens not set up and the first mission open; what an
-    // earlier test loaded into them is left to the process's end, as the game leaves it.
-    // The particle list keeps its types through Clear, so a second start in the same
-    // process would load them again behind the first ones.
+    // earlier test loaded into the screens is left to the process's end, as the game
+    // leaves it. The particle list starts not loaded and empty, as at program start.
     new (&particleTypes) KParticleTypeList();
     new (&gui) KGui();
+    FreeMissions();
     new (&missionList) KMissionList();
 }

@@ -142,6 +142,10 @@ public:
         return pixels;
     }
 
+    // The frame step from the next frame on, and the step now.
+    void SetStep(float step) { stepCounts = static_cast<LONGLONG>(step * frequency + 0.5); }
+    double Step() const { return static_cast<double>(stepCounts) / frequency; }
+
     int Width() const { return width; }
     int Height() const { return height; }
 
@@ -166,7 +170,7 @@ private:
         RunFrame();
     }
 
-    const LONGLONG stepCounts;
+    LONGLONG stepCounts;
     const int width, height;
     bool started = false;
 };

@@ -155,6 +155,24 @@ TEST_F(ParticleTypeListTest, MissingListAndMissingNamesGiveTheFirstRow) {
     EXPECT_FALSE(list.loaded);
 }
 
+// Clear keeps the rows, so Find still answers after it; a later load reads the file
+// into the table from its first row instead of behind the old rows.
+TEST_F(ParticleTypeListTest, ClearKeepsTheRowsAndASecondLoadReadsAfresh) {
+    KParticleTypeList list;
+    folder.Write("particlai.txt", Rows(3, ""));
+    list.Load(folder.path.c_str());
+    list.Clear();
+    EXPECT_FALSE(list.loaded);
+    ASSERT_EQ(list.count, 3);
+    EXPECT_EQ(list.Find("p2"), &list.types[2]);
+    folder.Write("particlai.txt", header + std::string(dusliusRow));
+    list.Load(folder.path.c_str());
+    EXPECT_TRUE(list.loaded);
+    ASSERT_EQ(list.count, 1);
+    EXPECT_STREQ(list.types[0].name, "duslius");
+    EXPECT_EQ(list.types[0].count, 7);
+}
+
 // The generated list, read as start-up reads it: every row a type, and no empty row
 // reported at its end.
 TEST_F(ParticleTypeListTest, GeneratedListReadsWithoutAnEmptyRow) {
