@@ -67,6 +67,9 @@ inline void ResetGameGlobals() {
     // earlier test loaded into the screens is left to the process's end, as the game
     // leaves it. The particle list starts not loaded and empty, as at program start.
     new (&particleTypes) KParticleTypeList();
+    // Their texts are freed, though, so that the leak checker sees nothing dropped.
+    gui.about.text.Clear();
+    gui.help.text.Clear();
     new (&gui) KGui();
     FreeMissions();
     new (&missionList) KMissionList();

@@ -138,6 +138,7 @@ class HandOverTest : public TrafficPoolTest {
 protected:
     void SetUp() override {
         TrafficPoolTest::SetUp();
+        traffic.ReleaseAll(); // each case places the cars afresh
         town.SetGrid(3, 3, 60.0f, 30.0f);
         lookAheadX = lookAheadY = 5000.0f; // no start qualifies: nobody is moved
         traffic.count = 4;
