@@ -12,7 +12,7 @@ const float rolloffFactor = 0.07f;
 
 } // namespace
 
-KMusic::KMusic() : source(0), buffers{}, buffer(0), state(0), position(nullptr), created(false) {}
+KMusic::KMusic() : source(0), buffers{}, buffer(0), state(0), position(nullptr), created(false), resumed(false) {}
 
 void KMusic::Load(const char* path, const float* point, bool looping) {
     if (created) Release();
@@ -53,8 +53,7 @@ void KMusic::QueueOne() {
     alSourceQueueBuffers(source, 1, &buffer);
 }
 
-// One buffer a frame keeps the cost of a frame even; a source that ran dry stays
-// stopped until the next Resume.
+// One buffer a frame keeps the cost of a frame even.
 void KMusic::Update() {
     if (!created) return;
     ALint processed = 0;
@@ -65,24 +64,47 @@ void KMusic::Update() {
     }
     if (position) alSourcefv(source, AL_POSITION, position);
     alGetSourcei(source, AL_SOURCE_STATE, &state);
+    if (state == AL_STOPPED && resumed && loop) RestartDry();
+}
+
+// A looping track stops only when its queue has run dry: one frame (or a stall of the
+// machine) took longer than the queued music. Playing the source again as it stands
+// would repeat the chunks already heard, so every played buffer is refilled first;
+// the music then goes on from where the decoder is, instead of staying silent until
+// the next Resume.
+void KMusic::RestartDry() {
+    ALint processed = 0;
+    alGetSourcei(source, AL_BUFFERS_PROCESSED, &processed);
+    for (; processed > 0; --processed) {
+        alSourceUnqueueBuffers(source, 1, &buffer);
+        QueueOne();
+    }
+    alSourcePlay(source);
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
 }
 
 void KMusic::Resume() {
     if (!created) return;
+    resumed = true;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
     if (state != AL_PLAYING) alSourcePlay(source);
 }
 
 void KMusic::Pause() {
-    if (created) alSourcePause(source);
+    if (!created) return;
+    resumed = false;
+    alSourcePause(source);
 }
 
 void KMusic::Stop() {
-    if (created) alSourceStop(source);
+    if (!created) return;
+    resumed = false;
+    alSourceStop(source);
 }
 
 void KMusic::Release() {
     if (!created) return;
+    resumed = false;
     alSourceStop(source);
     alDeleteSources(1, &source);
     alDeleteBuffers(bufferCount, buffers);

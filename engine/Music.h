@@ -1,5 +1,6 @@
 // The music track streamed through one OpenAL source with four queued buffers, one
-// buffer refilled per frame.
+// buffer refilled per frame. A looping track whose queue ran dry (frames slower than
+// its four buffers last) is refilled whole and goes on.
 #pragma once
 
 #include <AL/al.h>
@@ -16,6 +17,7 @@ public:
     ALint state;   // the last AL_SOURCE_STATE read
     const float* position;
     bool created; // source and buffers exist
+    bool resumed; // playback started by Resume, and no Pause or Stop since
 
     KMusic();
 
@@ -27,6 +29,9 @@ public:
     void Stop();
     void Release();
     void QueueOne();
+
+private:
+    void RestartDry();
 };
 
 extern KMusic music;

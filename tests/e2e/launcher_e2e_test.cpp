@@ -100,7 +100,7 @@ TEST_F(LauncherE2eTest, ChosenSettingsAreSavedAndTheGameStartsWithThem) {
 
     ASSERT_EQ(Keys("Tab Return"), 0);
     ASSERT_TRUE(launcher.WaitForExit(10)) << "the launcher did not end";
-    EXPECT_EQ(launcher.ExitCode(), 0);
+    EXPECT_EQ(launcher.ExitCode(), 0) << launcher.Stderr();
     const std::string saved = ReadFile(settingsPath);
     EXPECT_NE(saved.find("\r\n800          X\r\n600          Y\r\n60           FPS\r\n32           BPP\r\n"),
               std::string::npos)
@@ -139,7 +139,7 @@ TEST_F(LauncherE2eTest, TheCloseBoxEndsTheLauncherWithoutSavingOrPlaying) {
     EXPECT_FALSE(ChildProcess::WaitUntil(0.5, [&] { return launcher.HasExited(); }));
     x11.RequestClose(dialog);
     ASSERT_TRUE(launcher.WaitForExit(10));
-    EXPECT_EQ(launcher.ExitCode(), 0);
+    EXPECT_EQ(launcher.ExitCode(), 0) << launcher.Stderr();
     EXPECT_FALSE(Exists(settingsPath));
     EXPECT_FALSE(ChildProcess::WaitUntil(1, [&] { return x11.FindWindowOfAnyProcess(gameTitle) != 0; }))
         << "the game was started";

@@ -232,6 +232,26 @@ TEST_F(MusicTest, LoopingTrackIsRefilledPastItsEnd) {
     EXPECT_GE(refills, 3); // past the two chunks of the track
 }
 
+// Frames slower than the queued music (here: no update at all) let the queue run dry;
+// the next update refills it and the music goes on. Music the game stopped, or has not
+// started yet, stays as it is.
+TEST_F(MusicTest, ALoopingTrackThatRanDryIsRefilledAndGoesOn) {
+    music.Load(WriteTrack("dry.ogg", chunkFrames * 6).c_str(), here, true);
+    music.Update();
+    EXPECT_EQ(music.state, AL_INITIAL) << "an update started the music before Resume";
+    music.Resume();
+    ASSERT_TRUE(WaitFor(4.0, [&] { return SourceInt(music.source, AL_SOURCE_STATE) == AL_STOPPED; }))
+        << "the queue did not run dry";
+    music.Update();
+    EXPECT_EQ(music.state, AL_PLAYING);
+    EXPECT_EQ(SourceInt(music.source, AL_BUFFERS_QUEUED), 4);
+    EXPECT_EQ(SourceInt(music.source, AL_BUFFERS_PROCESSED), 0) << "played chunks would be heard again";
+    music.Stop();
+    music.Update();
+    EXPECT_EQ(music.state, AL_STOPPED);
+    EXPECT_TRUE(boxes.boxes().empty());
+}
+
 TEST_F(MusicTest, TrackWithoutLoopRunsOutAndStops) {
     testing::internal::CaptureStdout();
     music.Load(WriteTrack("once.ogg", chunkFrames * 5 / 2).c_str(), here, false);
