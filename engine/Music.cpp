@@ -53,15 +53,18 @@ void KMusic::QueueOne() {
     alSourceQueueBuffers(source, 1, &buffer);
 }
 
+// The oldest played buffer, taken off the queue, refilled and queued again.
+void KMusic::RequeuePlayed() {
+    alSourceUnqueueBuffers(source, 1, &buffer);
+    QueueOne();
+}
+
 // One buffer a frame keeps the cost of a frame even.
 void KMusic::Update() {
     if (!created) return;
     ALint processed = 0;
     alGetSourcei(source, AL_BUFFERS_PROCESSED, &processed);
-    if (processed > 0) {
-        alSourceUnqueueBuffers(source, 1, &buffer);
-        QueueOne();
-    }
+    if (processed > 0) RequeuePlayed();
     if (position) alSourcefv(source, AL_POSITION, position);
     alGetSourcei(source, AL_SOURCE_STATE, &state);
     if (state == AL_STOPPED && resumed && loop) RestartDry();
@@ -75,10 +78,7 @@ void KMusic::Update() {
 void KMusic::RestartDry() {
     ALint processed = 0;
     alGetSourcei(source, AL_BUFFERS_PROCESSED, &processed);
-    for (; processed > 0; --processed) {
-        alSourceUnqueueBuffers(source, 1, &buffer);
-        QueueOne();
-    }
+    for (; processed > 0; --processed) RequeuePlayed();
     alSourcePlay(source);
     alGetSourcei(source, AL_SOURCE_STATE, &state);
 }

@@ -31,6 +31,7 @@ public:
     void QueueOne();
 
 private:
+    void RequeuePlayed();
     void RestartDry();
 };
 

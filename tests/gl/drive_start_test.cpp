@@ -94,13 +94,15 @@ TEST_F(DriveStartTest, AWaitingCarWithNoStartToGoToIsTakenOutOfUse) {
 // A point at which the pool's first road start in the ring around it is the one at
 // (x, y): the look-ahead point that would have a car placed there.
 bool RingPointFirstFinding(float x, float y, float& px, float& py) {
-    for (float radius = 360.0f; radius < 700.0f; radius += 10.0f)
+    const float outer = std::sqrt(traffic.spawnRadiusSq);
+    const float inner = std::sqrt(KTraffic::nearestSpawnShare * traffic.spawnRadiusSq);
+    for (float radius = inner + 10.0f; radius < outer; radius += 10.0f)
         for (int degree = 0; degree < 360; ++degree) {
             px = x + radius * std::cos(degree * static_cast<float>(M_PI) / 180.0f);
             py = y + radius * std::sin(degree * static_cast<float>(M_PI) / 180.0f);
             for (uint32_t r = 0; r < gameMap.roadCount; ++r) {
                 const float d = Distance2D(gameMap.roads[r].x1, gameMap.roads[r].y1, px, py);
-                if (d <= 350.0f || d >= 700.0f) continue;
+                if (d <= inner || d >= outer) continue;
                 if (Distance2D(gameMap.roads[r].x1, gameMap.roads[r].y1, x, y) < 10.0f) return true;
                 break;
             }
