@@ -47,7 +47,7 @@ void TranslateWindowEvent(const SDL_WindowEvent& event) {
 LPARAM KeyLParam(bool down, bool repeat) {
     DWORD bits = 1;
     if (repeat) {
-        bits |= 1u << 30;
+        bits |= static_cast<DWORD>(KF_REPEAT) << 16;
     }
     if (!down) {
         bits |= 1u << 31;

@@ -1,6 +1,7 @@
 // Each handler takes a press when it finds a key at KEY_PRESSED and a release at
-// KEY_RELEASED. A press marked KEY_IDLE (rather than KEY_HELD) is pressed again by the
-// auto-repeat of a key still held; a release nobody takes stays until the next press.
+// KEY_RELEASED. A press is marked KEY_HELD when its release matters and KEY_IDLE when it
+// does not; either way the auto-repeat of a key still held presses nothing again. A
+// release nobody takes stays until the next press.
 #include "game/app/KeyHandlers.h"
 
 #include "game/car/Car.h"

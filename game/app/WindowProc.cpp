@@ -20,8 +20,10 @@ void PauseWhileDriving() {
     if (nextState == STATE_DRIVING) PauseGame();
 }
 
-void OnKeyDown(WPARAM key) {
-    if (!settings.keyboardOn || key >= sizeof keys) return;
+// A key-down that the keyboard's auto-repeat makes is no new press: a handler that
+// marked the first press taken (0) would otherwise take the same held key again.
+void OnKeyDown(WPARAM key, LPARAM lParam) {
+    if (!settings.keyboardOn || key >= sizeof keys || (HIWORD(lParam) & KF_REPEAT)) return;
     if (keys[key] == KEY_IDLE || keys[key] == KEY_RELEASED) keys[key] = KEY_PRESSED;
 }
 
@@ -59,7 +61,7 @@ LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         }
         break;
     case WM_KEYDOWN:
-        OnKeyDown(wParam);
+        OnKeyDown(wParam, lParam);
         return 0;
     case WM_KEYUP:
         OnKeyUp(wParam);

@@ -89,7 +89,7 @@ TEST_F(KeyHandlersTest, MenuCursorWrapsAndEnterChoosesTheState) {
         HandleMenuKeys();
         EXPECT_TRUE(stateChange);
         EXPECT_EQ(nextState, expected[choice]);
-        EXPECT_EQ(keys[VK_RETURN], KEY_IDLE); // auto-repeat presses it again
+        EXPECT_EQ(keys[VK_RETURN], KEY_IDLE); // its release is not taken
     }
 }
 

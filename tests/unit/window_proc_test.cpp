@@ -2,6 +2,7 @@
 
 #include "engine/Mouse.h"
 #include "game/app/Frame.h"
+#include "game/app/KeyHandlers.h"
 #include "game/app/Keys.h"
 #include "game/shared/Settings.h"
 #include "game/app/Window.h"
@@ -36,6 +37,38 @@ TEST_F(WindowProcTest, KeyProtocolPressRepeatRelease) {
         EXPECT_EQ(Send(step.message, 'A'), 0);
         EXPECT_EQ(keys['A'], step.after) << "message " << step.message << " from " << int(step.before);
     }
+}
+
+// The platform marks a key-down that the keyboard's auto-repeat makes (the key was
+// already down) with bit 30 of lParam. Such a key-down is no new press, whatever the
+// handlers have made of the first one.
+TEST_F(WindowProcTest, AnAutoRepeatedKeyDownChangesNoKeyState) {
+    const LPARAM repeat = static_cast<LPARAM>(0x40000001);
+    for (unsigned char before : {KEY_IDLE, KEY_RELEASED, KEY_PRESSED, KEY_HELD}) {
+        keys['A'] = before;
+        EXPECT_EQ(Send(WM_KEYDOWN, 'A', repeat), 0);
+        EXPECT_EQ(keys['A'], before) << "from " << int(before);
+    }
+}
+
+// Enter held on the about page: its first press leaves for the main menu and is marked
+// taken (0); the repeats that follow while it is still held must not choose the main
+// menu's item, so one long press acts once.
+TEST_F(WindowProcTest, AHeldKeyActsOnceAcrossTheScreenItLeads) {
+    Send(WM_KEYDOWN, VK_RETURN, 1);
+    HandleAboutKeys();
+    ASSERT_TRUE(stateChange);
+    ASSERT_EQ(nextState, STATE_MAIN_MENU);
+    stateChange = false;
+    for (int repeat = 0; repeat < 20; ++repeat) {
+        Send(WM_KEYDOWN, VK_RETURN, static_cast<LPARAM>(0x40000001));
+        HandleMenuKeys();
+    }
+    EXPECT_FALSE(stateChange) << "a repeat chose the menu item " << nextState;
+    Send(WM_KEYUP, VK_RETURN, static_cast<LPARAM>(0xC0000001));
+    Send(WM_KEYDOWN, VK_RETURN, 1);
+    HandleMenuKeys();
+    EXPECT_TRUE(stateChange) << "a new press after the release is taken";
 }
 
 TEST_F(WindowProcTest, KeysAreIgnoredUntilLoadingHasFinished) {
