@@ -109,6 +109,22 @@ TEST_F(LauncherListsTest, TheSavedDisplayAndSoundDeviceArePreselected) {
     EXPECT_FALSE(Checked(IDC_SOUND_ON));
 }
 
+// The file keeps the depth in bits, the list its index: each depth read is shown and
+// written again as it was.
+TEST_F(LauncherListsTest, TheSavedDepthIsPreselectedAndSavedAgain) {
+    for (const std::string depth : {"16", "24", "32"}) {
+        SCOPED_TRACE(depth);
+        WriteSettingsFile(Replaced(savedFile, "16           Z-Buferio", depth + "           Z-Buferio"));
+        launcher::pirmas = true;
+        OpenDialog();
+        EXPECT_EQ(SelectedText(IDC_ZBUFFER), depth);
+        ClickDialogButton(dlg, IDC_SAVE_AND_EXIT);
+        EXPECT_EQ(SavedLine(9), depth + "           Z-Buferio gylis");
+        DestroyDialogModel(dlg);
+        dlg = nullptr;
+    }
+}
+
 TEST_F(LauncherListsTest, AbsentSavedDevicesFallBackToThePrimaryAndTheDefaultOutputsPrefix) {
     ThreeDisplays();
     FakeMachine::Displays().pop_back(); // "Side" is gone
