@@ -31,9 +31,10 @@ extern const char nustFailas[];
 extern const char* const zBufStr[3];
 extern const char* const kalbStr[3];
 
-// Copies a name into a slot, cut to 63 characters.
+// Copies a name into a slot: whole when it has up to 63 bytes, else its first 63 bytes
+// or fewer, so that no UTF-8 character is split.
 void CopyName(char* slot, const char* name);
-// Whether a name, cut as CopyName cuts it, is the name in the slot.
+// Whether the slot holds the name as CopyName keeps it.
 bool SameName(const char* name, const char* slot);
 
 } // namespace launcher

@@ -8,12 +8,13 @@ namespace launcher {
 
 const int maxSoundDevices = 16;
 
-// The listed OpenAL output names, cut to 63 characters: slot i is entry i of the list.
+// The listed OpenAL output names as CopyName keeps them: slot i is entry i of the list.
 extern char garsIreng[maxSoundDevices][nameSize];
 extern int garsSk;
 
-// Fills the list with at most 16 outputs and selects the saved one, else the first
-// that begins with the default output's name (when OpenAL names one).
+// Fills the list with at most 16 outputs and selects the saved one (a name that is the
+// saved text whole before one kept as it), else the first that begins with the default
+// output's name (when OpenAL names one).
 void ListSoundDevices(HWND dlg);
 
 } // namespace launcher

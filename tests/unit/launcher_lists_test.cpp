@@ -109,6 +109,22 @@ TEST_F(LauncherListsTest, TheSavedDisplayAndSoundDeviceArePreselected) {
     EXPECT_FALSE(Checked(IDC_SOUND_ON));
 }
 
+// The file keeps the depth in bits, the list its index: each depth read is shown and
+// written again as it was.
+TEST_F(LauncherListsTest, TheSavedDepthIsPreselectedAndSavedAgain) {
+    for (const std::string depth : {"16", "24", "32"}) {
+        SCOPED_TRACE(depth);
+        WriteSettingsFile(Replaced(savedFile, "16           Z-Buferio", depth + "           Z-Buferio"));
+        launcher::pirmas = true;
+        OpenDialog();
+        EXPECT_EQ(SelectedText(IDC_ZBUFFER), depth);
+        ClickDialogButton(dlg, IDC_SAVE_AND_EXIT);
+        EXPECT_EQ(SavedLine(9), depth + "           Z-Buferio gylis");
+        DestroyDialogModel(dlg);
+        dlg = nullptr;
+    }
+}
+
 TEST_F(LauncherListsTest, AbsentSavedDevicesFallBackToThePrimaryAndTheDefaultOutputsPrefix) {
     ThreeDisplays();
     FakeMachine::Displays().pop_back(); // "Side" is gone
@@ -164,6 +180,99 @@ TEST_F(LauncherListsTest, SixteenDevicesAndSixtyThreeCharactersAtMost) {
     OpenDialog();
     EXPECT_EQ(Selection(IDC_DISPLAY_DEVICE), 15);
     EXPECT_EQ(Selection(IDC_SOUND_DEVICE), 15);
+}
+
+// A name of `bytes` ASCII characters.
+std::string AsciiName(size_t bytes) {
+    std::string name = "USB Headset ";
+    name.resize(bytes, '-');
+    return name;
+}
+
+class LauncherNamesTest : public LauncherListsTest {
+protected:
+    // Chooses the entries, saves, and opens the launcher again on the saved file.
+    void SaveAndReopen(int display, int sound) {
+        ChooseDialogEntry(dlg, IDC_DISPLAY_DEVICE, display);
+        ChooseDialogEntry(dlg, IDC_SOUND_DEVICE, sound);
+        ClickDialogButton(dlg, IDC_SAVE_AND_EXIT);
+        DestroyDialogModel(dlg);
+        launcher::pirmas = true;
+        OpenDialog();
+    }
+};
+
+// A name line holds at most 63 bytes: a longer name is cut there, or before the
+// character that byte 63 is part of, so the line stays whole UTF-8. The cut name finds
+// its device again; the lists show the names whole.
+TEST_F(LauncherNamesTest, LongNamesAreCutAtACharacterAndFoundAgain) {
+    const struct {
+        const char* what;
+        std::string name;
+        std::string saved;
+    } cases[] = {
+        {"62 ASCII bytes", AsciiName(62), AsciiName(62)},
+        {"63 ASCII bytes", AsciiName(63), AsciiName(63)},
+        {"64 ASCII bytes", AsciiName(64), AsciiName(63)},
+        {"70 ASCII bytes", AsciiName(70), AsciiName(63)},
+        // U+00E4, two bytes C3 A4
+        {"byte 63 begins a 2-byte character", AsciiName(62) + "\xC3\xA4 Stereo", AsciiName(62)},
+        {"a 2-byte character ends at byte 63", AsciiName(61) + "\xC3\xA4 Stereo", AsciiName(61) + "\xC3\xA4"},
+        // U+20AC, three bytes E2 82 AC
+        {"byte 63 is inside a 3-byte character", AsciiName(61) + "\xE2\x82\xAC Stereo", AsciiName(61)},
+        {"byte 63 begins a 3-byte character", AsciiName(62) + "\xE2\x82\xAC Stereo", AsciiName(62)},
+        // U+1F3A7, four bytes F0 9F 8E A7
+        {"byte 63 is inside a 4-byte character", AsciiName(60) + "\xF0\x9F\x8E\xA7 Stereo", AsciiName(60)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeMachine::Displays().push_back({c.name, {Mode(1024, 768, 32, 60)}, Mode(1024, 768, 32, 60)});
+        FakeMachine::SetSoundOutputs({"OpenAL Soft", c.name}, "OpenAL Soft");
+        launcher::pirmas = true;
+        OpenDialog();
+        SaveAndReopen(1, 1);
+        EXPECT_EQ(SavedLine(3), c.saved);
+        EXPECT_EQ(SavedLine(15), c.saved);
+        EXPECT_EQ(SelectedText(IDC_DISPLAY_DEVICE), c.name);
+        EXPECT_EQ(SelectedText(IDC_SOUND_DEVICE), c.name);
+        DestroyDialogModel(dlg);
+        dlg = nullptr;
+        FakeMachine::Displays().pop_back();
+    }
+}
+
+// Sound outputs whose saved texts are alike. A name that fits whole and is the saved
+// text is taken first; otherwise the later of the names cut to the saved text. Names
+// that cut to the same text cannot be told apart by the file.
+TEST_F(LauncherNamesTest, TheSavedSoundOutputAmongNamesThatShareTheirStart) {
+    const std::string whole = AsciiName(63);
+    const std::string longer = whole + " Digital";
+    const struct {
+        const char* what;
+        std::vector<std::string> outputs;
+        int chosen;
+        int found;
+    } cases[] = {
+        {"the one that fits whole, listed first", {"OpenAL Soft", whole, longer}, 1, 1},
+        {"the one that fits whole, listed last", {"OpenAL Soft", longer, whole}, 2, 2},
+        // Its saved text is the other's whole name.
+        {"the longer one", {"OpenAL Soft", whole, longer}, 2, 1},
+        {"the first of two longer ones", {"OpenAL Soft", whole + " one", whole + " two"}, 1, 2},
+        {"the last of two longer ones", {"OpenAL Soft", whole + " one", whole + " two"}, 2, 2},
+        // Both are saved as their first 62 bytes: the characters across byte 63 do not fit.
+        {"two names apart only from byte 63 on",
+         {"OpenAL Soft", AsciiName(62) + "\xC3\xA4 Stereo", AsciiName(62) + "\xE2\x82\xAC Stereo"}, 1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeMachine::SetSoundOutputs(c.outputs, "OpenAL Soft");
+        launcher::pirmas = true;
+        OpenDialog();
+        SaveAndReopen(0, c.chosen);
+        EXPECT_EQ(Selection(IDC_SOUND_DEVICE), c.found);
+        DestroyDialogModel(dlg);
+        dlg = nullptr;
+    }
 }
 
 // A machine without displays or sound outputs: empty lists, no box, and a file that
