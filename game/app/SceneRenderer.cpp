@@ -78,13 +78,18 @@ void DrawWorld() {
     missionList.DrawScene();
 }
 
-// The colour buffer is blended into the history and returned whole, then the world is
-// drawn sharp over it; the result becomes the next frame's history.
+// The colour buffer is added into the history and returned whole, then the world is
+// drawn sharp over it; that picture, scaled by LOAD, is the next frame's history.
+// Where the world does not cover it (the sky) a still colour c settles on the shown
+// s = RETURN * (ACCUM * c + LOAD * s), which is c itself when RETURN * (ACCUM + LOAD)
+// is 1. The buffer then holds (ACCUM + LOAD) * c, which must stay within its range of
+// 1 for a white sky (beyond it the values wrap into garish colours). RETURN * LOAD is
+// the share of the frames before that trails behind what moves.
 void DrawMotionBlur() {
     glAccum(GL_ACCUM, 0.2f);
-    glAccum(GL_RETURN, 0.9f);
+    glAccum(GL_RETURN, 1.0f);
     DrawWorld();
-    glAccum(GL_LOAD, 1.0f);
+    glAccum(GL_LOAD, 0.8f);
 }
 
 void DrawBlendedEffects() {

@@ -3,8 +3,10 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "engine/GameValues.h"
@@ -39,11 +41,11 @@ void CompileSquare(unsigned list, float cx, float cy, float half, float z) {
     glEndList();
 }
 
-// A pure blue wall 100 ahead (along +y) of the eye, facing it and drawn unlit, as the sky.
-void CompileSky(unsigned list) {
+// A wall of one colour 100 ahead (along +y) of the eye, facing it and drawn unlit, as the sky.
+void CompileSky(unsigned list, float r, float g, float b) {
     glNewList(list, GL_COMPILE);
     glDisable(GL_LIGHTING);
-    glColor3f(0.0f, 0.0f, 1.0f);
+    glColor3f(r, g, b);
     glBegin(GL_QUADS);
     glVertex3f(-500.0f, 100.0f, -500.0f);
     glVertex3f(500.0f, 100.0f, -500.0f);
@@ -93,10 +95,14 @@ protected:
         const float point[3] = {x, y, z};
         double window[3];
         EXPECT_TRUE(ProjectForCamera(eye, target, width, height, point, window));
+        return WindowPixel(static_cast<int>(window[0]), static_cast<int>(window[1]));
+    }
+
+    static std::vector<int> WindowPixel(int x, int y) {
         unsigned char rgb[3] = {};
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadBuffer(GL_BACK);
-        glReadPixels(static_cast<int>(window[0]), static_cast<int>(window[1]), 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+        glReadPixels(x, y, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, rgb);
         return {rgb[0], rgb[1], rgb[2]};
     }
 
@@ -145,38 +151,112 @@ TEST_F(SceneRendererPixelsTest, OverlappingShadowsDarkenOnce) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-// The sky is not redrawn after the accumulation buffer is returned, so it shows the
-// blurred history: 0.9 * (history + 0.2 * this frame), the history starting at zero.
-TEST_F(SceneRendererPixelsTest, MotionBlurCarriesThePreviousFramesThroughTheAccumulationBuffer) {
+// A bright sky: each channel's share of the frame's colour carried from the frames
+// before must still fit the accumulation buffer's range.
+const float skyColour[3] = {0.45f, 0.75f, 0.95f};
+
+// Hundreds of blurred frames of an unchanging view: they settle on the picture drawn
+// without blur (the sky, which the world's second pass leaves to the history, too).
+TEST_F(SceneRendererPixelsTest, MotionBlurOfAStillViewSettlesOnThePictureWithoutBlur) {
     GLint accumBits = 0;
     glGetIntegerv(GL_ACCUM_BLUE_BITS, &accumBits);
     ASSERT_GE(accumBits, 8) << "motion blur needs an accumulation buffer";
-    // On an sRGB-capable visual Mesa's accumulation works on decoded colours and the
-    // returned image is encoded again; compare in linear light then.
-    GLboolean srgb = GL_FALSE;
-    glGetBooleanv(GL_FRAMEBUFFER_SRGB_CAPABLE_EXT, &srgb);
-    const auto light = [srgb](int value) { return srgb ? SrgbToLinear(value) : value / 255.0; };
-    CompileSky(TinyTown::ListBase(TinyTown::environment));
+    CompileSky(TinyTown::ListBase(TinyTown::environment), skyColour[0], skyColour[1], skyColour[2]);
     const float eyeAt[3] = {0.0f, -20.0f, 3.0f};
     const float lookAt[3] = {0.0f, 0.0f, 3.0f};
     Look(eyeAt, lookAt);
 
     DrawDrivingScene();
+    DrawDrivingScene(); // the fog of the frame before is on for the sky, as in every later frame
+    const std::vector<unsigned char> sharp = gl.ReadPixels();
     const std::vector<int> sky = PixelAt(0.0f, 80.0f, 25.0f);
-    const std::vector<int> ground = PixelAt(0.0f, 10.0f, 0.0f);
-    ASSERT_GT(sky[2], 200);
-    DrawDrivingScene();
-    // Without blur the history is left alone.
-    ExpectNear(PixelAt(0.0f, 80.0f, 25.0f), sky, 1);
+    ASSERT_GT(sky[2], 230);
 
     settings.motionBlur = true;
+    std::vector<std::vector<int>> skies;
+    for (int frame = 0; frame < 400; ++frame) {
+        DrawDrivingScene();
+        skies.push_back(PixelAt(0.0f, 80.0f, 25.0f));
+    }
+    // Over the last frames: the largest change from one frame to the next, and from
+    // the sky without blur.
+    int swing = 0, off = 0;
+    std::string blues;
+    for (int frame = 380; frame < 400; ++frame) {
+        for (int c = 0; c < 3; ++c) {
+            swing = std::max(swing, std::abs(skies[frame][c] - skies[frame - 1][c]));
+            off = std::max(off, std::abs(skies[frame][c] - sky[c]));
+        }
+        blues += " " + std::to_string(skies[frame][2]);
+    }
+    EXPECT_LE(swing, 1) << "the sky's blue frame after frame:" << blues;
+    EXPECT_LE(off, 2) << "the sky's blue frame after frame:" << blues << ", without blur " << sky[2];
+    const std::vector<unsigned char> blurred = gl.ReadPixels();
+    int worst = 0;
+    for (size_t i = 0; i < sharp.size(); ++i) worst = std::max(worst, std::abs(sharp[i] - blurred[i]));
+    EXPECT_LE(worst, 2) << "the steady picture differs from the one without blur";
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// The view tilts up: where the ground was, the sky shows with the ground fading out of
+// it frame by frame, while the world itself is drawn sharp. A frame without blur shows
+// no trail and leaves the history alone.
+TEST_F(SceneRendererPixelsTest, MotionBlurLeavesAFadingTrailOfWhatMovedAway) {
+    // On an sRGB-capable visual Mesa's accumulation works on decoded colours and the
+    // returned image is encoded again; shares are taken in linear light then.
+    GLboolean srgb = GL_FALSE;
+    glGetBooleanv(GL_FRAMEBUFFER_SRGB_CAPABLE_EXT, &srgb);
+    const auto light = [srgb](int value) { return srgb ? SrgbToLinear(value) : value / 255.0; };
+    CompileSky(TinyTown::ListBase(TinyTown::environment), skyColour[0], skyColour[1], skyColour[2]);
+    const float eyeAt[3] = {0.0f, -20.0f, 3.0f};
+    const float level[3] = {0.0f, 0.0f, 3.0f};
+    const float raised[3] = {0.0f, 0.0f, 9.0f};
+    // A pixel of the ground just short of its far edge in the level view.
+    const float groundPoint[3] = {0.0f, 50.0f, 0.0f};
+    double window[3];
+    ASSERT_TRUE(ProjectForCamera(eyeAt, level, width, height, groundPoint, window));
+    const int x = static_cast<int>(window[0]), y = static_cast<int>(window[1]);
+    const auto pixel = [&] { return WindowPixel(x, y); };
+
+    Look(eyeAt, raised);
     DrawDrivingScene();
-    const double skyLight = light(sky[2]);
-    EXPECT_NEAR(light(PixelAt(0.0f, 80.0f, 25.0f)[2]), 0.18 * skyLight, 0.01);
-    ExpectNear(PixelAt(0.0f, 10.0f, 0.0f), ground, 2);
     DrawDrivingScene();
-    EXPECT_NEAR(light(PixelAt(0.0f, 80.0f, 25.0f)[2]), 0.9 * (0.18 + 0.2) * skyLight, 0.015);
-    ExpectNear(PixelAt(0.0f, 10.0f, 0.0f), ground, 2);
+    const std::vector<int> sky = pixel();
+    Look(eyeAt, level);
+    DrawDrivingScene();
+    const std::vector<int> ground = pixel();
+    int channel = 0;
+    for (int c = 1; c < 3; ++c)
+        if (std::abs(ground[c] - sky[c]) > std::abs(ground[channel] - sky[channel])) channel = c;
+    ASSERT_GT(std::abs(ground[channel] - sky[channel]), 60) << "the ground must stand out from the sky";
+    // The share of the ground left in a pixel, in linear light.
+    const auto groundShare = [&](const std::vector<int>& p) {
+        return (light(p[channel]) - light(sky[channel])) / (light(ground[channel]) - light(sky[channel]));
+    };
+
+    settings.motionBlur = true;
+    for (int frame = 0; frame < 300; ++frame) DrawDrivingScene();
+    ExpectNear(pixel(), ground, 2);
+    // Tilted, first without blur: no trail, and the history is left as it was.
+    Look(eyeAt, raised);
+    settings.motionBlur = false;
+    DrawDrivingScene();
+    ExpectNear(pixel(), sky, 1);
+    const std::vector<int> nearGround = PixelAt(0.0f, 5.0f, 0.0f);
+    settings.motionBlur = true;
+    std::vector<double> shares;
+    for (int frame = 0; frame < 4; ++frame) {
+        DrawDrivingScene();
+        shares.push_back(groundShare(pixel()));
+        if (frame == 0) {
+            EXPECT_NEAR(shares[0], 0.8, 0.1) << "a visible trail of the frames before";
+        } else {
+            EXPECT_LT(shares[frame], shares[frame - 1] - 0.05) << "the trail fades";
+        }
+    }
+    EXPECT_GT(shares[3], 0.2);
+    // The ground in the tilted view is drawn sharp over its trail.
+    ExpectNear(PixelAt(0.0f, 5.0f, 0.0f), nearGround, 2);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,10 @@ public:
         ResetGameGlobals();
         timer.Init();
         LoadSettingsFrom(FELMORA_OUTPUT_DIR "/");
+        if (adjustSettings) {
+            adjustSettings();
+            ApplyQualityPresets();
+        }
         garsIj = sound;
         if (language >= 0) kalba = language;
         settings.fullScr = false;
@@ -80,6 +85,9 @@ public:
     static const int freeDriving = 1;
 
     int language = -1; // 0 LT, 1 LV, 2 EN in place of the settings file's, when set
+    // Settings of the test's own in place of the file's, set before the window is made
+    // (motion blur then gets its accumulation buffer); the presets follow them.
+    std::function<void()> adjustSettings;
 
     void Press(WPARAM key) { WndProc(hWnd, WM_KEYDOWN, key, 0); }
     void Release(WPARAM key) { WndProc(hWnd, WM_KEYUP, key, 0); }

@@ -73,8 +73,8 @@ TEST_F(SceneRendererTest, MotionBlurAccumulatesReturnsRedrawsTheWorldAndLoadsOnc
     const std::vector<GlCall> accum = gl.Named("glAccum");
     ASSERT_EQ(accum.size(), 3u);
     EXPECT_EQ(accum[0].args, (std::vector<double>{GL_ACCUM, 0.2f}));
-    EXPECT_EQ(accum[1].args, (std::vector<double>{GL_RETURN, 0.9f}));
-    EXPECT_EQ(accum[2].args, (std::vector<double>{GL_LOAD, 1.0f}));
+    EXPECT_EQ(accum[1].args, (std::vector<double>{GL_RETURN, 1.0f}));
+    EXPECT_EQ(accum[2].args, (std::vector<double>{GL_LOAD, 0.8f}));
     const size_t returned = gl.Find("glAccum", {GL_RETURN});
     const size_t loaded = gl.Find("glAccum", {GL_LOAD});
     // The world once before and once between RETURN and LOAD; the environment only once.
