@@ -110,6 +110,45 @@ TEST_F(MissionScenarioTest, StandingStillLetsTheClockRunOut) {
     EXPECT_NEAR(missionList.current->timer.time, 60.0f - step, 1e-3) << "one frame of the new drive";
 }
 
+// In a frame the keys are handled before the selection takes the result, so keys
+// pressed in the frame of the hand-over act on the list view first.
+TEST_F(MissionScenarioTest, KeysInTheFrameOfTheHandOverOpenNoLockedMissionAndNoStaleResult) {
+    ScriptedDriver driver;
+    Begin(driver);
+    const auto loseInTheNextFrame = [&] {
+        missionList.current->timer.time = 0.5f * driver.Step();
+        driver.Run(1);
+        ASSERT_EQ(nextState, STATE_MISSION_SELECT);
+    };
+
+    // Down moves to the locked second mission, whose details must not open.
+    driver.EnterMission(firstMission);
+    loseInTheNextFrame();
+    driver.Press(VK_DOWN);
+    driver.Run(1);
+    driver.Release(VK_DOWN);
+    driver.Run(1);
+    ExpectInSelection(1, 0);
+    driver.Tap(VK_RETURN);
+    driver.Tap(VK_RETURN);
+    EXPECT_EQ(gameState, STATE_MISSION_SELECT) << "the locked mission was started";
+    EXPECT_EQ(missionList.currentIndex, firstMission);
+
+    // Escape leaves before the result is taken; the next visit is an ordinary one.
+    driver.Tap(VK_UP);
+    driver.Tap(VK_RETURN);
+    driver.Tap(VK_RETURN);
+    ASSERT_EQ(gameState, STATE_DRIVING);
+    loseInTheNextFrame();
+    driver.Press(VK_ESCAPE);
+    driver.Run(1);
+    driver.Release(VK_ESCAPE);
+    driver.Run(1);
+    ASSERT_EQ(gameState, STATE_MAIN_MENU);
+    driver.Tap(VK_RETURN);
+    ExpectInSelection(0, 0);
+}
+
 TEST_F(MissionScenarioTest, FreeDrivingNeverEnds) {
     const float step = 0.5f;
     ScriptedDriver driver{step};
