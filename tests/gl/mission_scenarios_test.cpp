@@ -192,4 +192,34 @@ TEST_F(MissionScenarioTest, AMissionThatEndsWhilePausedResumesTheMusic) {
     EXPECT_EQ(gui.pause.alpha, -0.01f) << "no pause overlay over the new drive";
 }
 
+// The pause menu's "leave" and the end of the clock in the same frame: the selection
+// the mission's end asks for replaces the main menu, and the pause must still be over.
+TEST_F(MissionScenarioTest, LeavingThePauseInTheFrameTheMissionEndsResumesTheMusic) {
+    ScriptedDriver driver;
+    Begin(driver, true);
+    ASSERT_TRUE(music.created) << "the null sound device opens";
+    driver.Run(2); // the main menu starts the music
+    driver.EnterMission(firstMission);
+    driver.Tap(VK_ESCAPE);
+    driver.Tap(VK_DOWN);
+    ASSERT_TRUE(paused);
+    ASSERT_EQ(pauseChoice, 1);
+    ASSERT_FALSE(music.resumed);
+    missionList.current->timer.time = 0.0005f; // half a paused frame left
+    driver.Press(VK_RETURN);
+    driver.Run(1);
+    driver.Release(VK_RETURN);
+    ASSERT_EQ(nextState, STATE_MISSION_SELECT) << "the mission's end came after the pause menu's request";
+    driver.Run(1);
+    ExpectInSelection(firstMission, 1);
+    EXPECT_FALSE(paused);
+    EXPECT_TRUE(music.resumed);
+    ALint state = 0;
+    alGetSourcei(music.source, AL_SOURCE_STATE, &state);
+    EXPECT_EQ(state, AL_PLAYING);
+    EXPECT_EQ(gui.pause.alpha, -0.01f);
+    EXPECT_EQ(inputCallback, HandleMissionSelectKeys);
+    EXPECT_FLOAT_EQ(frameTime, driver.Step()) << "the clock runs at its own pace again";
+}
+
 } // namespace
