@@ -192,6 +192,38 @@ TEST_F(MissionScenarioTest, AMissionThatEndsWhilePausedResumesTheMusic) {
     EXPECT_EQ(gui.pause.alpha, -0.01f) << "no pause overlay over the new drive";
 }
 
+// The engine loop stops for the pause and sounds again when the drive goes on, by
+// Escape or by the pause menu's first item; it loops, so it plays until stopped.
+TEST_F(MissionScenarioTest, ResumingFromThePauseBringsTheEngineSoundBack) {
+    ScriptedDriver driver;
+    Begin(driver, true);
+    driver.EnterDriving();
+    EngineOn(driver);
+    const KSoundSource& loop = playerCar.sounds[KCar::engineSlot];
+    ASSERT_TRUE(loop.created);
+    const auto loopState = [&] {
+        ALint state = 0;
+        alGetSourcei(loop.source, AL_SOURCE_STATE, &state);
+        return state;
+    };
+    ASSERT_EQ(loopState(), AL_PLAYING);
+    const WPARAM resumeKeys[] = {VK_ESCAPE, VK_RETURN};
+    for (WPARAM resume : resumeKeys) {
+        SCOPED_TRACE(resume == VK_ESCAPE ? "Escape" : "Enter on the first item");
+        driver.Tap(VK_ESCAPE);
+        ASSERT_TRUE(paused);
+        ASSERT_EQ(pauseChoice, 0);
+        EXPECT_NE(loopState(), AL_PLAYING) << "the pause stops the engine loop";
+        driver.Tap(resume);
+        ASSERT_FALSE(paused);
+        EXPECT_EQ(gameState, STATE_DRIVING);
+        EXPECT_TRUE(playerCar.engineOn);
+        EXPECT_EQ(loopState(), AL_PLAYING);
+        driver.Run(3);
+        EXPECT_EQ(loopState(), AL_PLAYING);
+    }
+}
+
 // The pause menu's "leave" and the end of the clock in the same frame: the selection
 // the mission's end asks for replaces the main menu, and the pause must still be over.
 TEST_F(MissionScenarioTest, LeavingThePauseInTheFrameTheMissionEndsResumesTheMusic) {

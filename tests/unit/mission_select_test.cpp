@@ -95,6 +95,20 @@ TEST_F(MissionSelectTest, ALockedMissionDoesNotOpenAndAnOpenOneStartsFromItsDeta
     EXPECT_EQ(nextState, STATE_DRIVING);
 }
 
+TEST_F(MissionSelectTest, AWonMissionOpensAndStartsAgain) {
+    FinishFirstMission(true);
+    select.Escape(); // from the second mission's details back to the list
+    select.ScrollUp();
+    ASSERT_EQ(select.selected, 0);
+    ASSERT_EQ(missionList.status[0], MISSION_DONE);
+    select.Select();
+    EXPECT_EQ(select.details, 1);
+    EXPECT_FALSE(stateChange);
+    select.Select();
+    EXPECT_TRUE(stateChange);
+    EXPECT_EQ(nextState, STATE_DRIVING);
+}
+
 TEST_F(MissionSelectTest, EscapeClosesTheDetailsThenLeavesKeepingTheSelection) {
     missionList.status[1] = MISSION_OPEN;
     select.ScrollDown();
