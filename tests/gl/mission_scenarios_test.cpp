@@ -43,6 +43,20 @@ protected:
         driver.Hold(VK_DOWN, playerCar.speed > cruise + 4.0f);
     }
     static float DistanceTo(float x, float y) { return std::hypot(x - playerCar.pos[0], y - playerCar.pos[1]); }
+    // The first mission paused, with the music the main menu started.
+    void PauseTheFirstMission(ScriptedDriver& driver) {
+        Begin(driver, true);
+        ASSERT_TRUE(music.created) << "the null sound device opens";
+        driver.Run(2);
+        driver.EnterMission(firstMission);
+        driver.Tap(VK_ESCAPE);
+        ASSERT_TRUE(paused);
+    }
+    static ALint SourceState(ALuint source) {
+        ALint state = 0;
+        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        return state;
+    }
     static void ExpectInSelection(int selected, int details) {
         EXPECT_EQ(gameState, STATE_MISSION_SELECT);
         EXPECT_EQ(gui.missionSelect.selected, selected);
@@ -167,22 +181,15 @@ TEST_F(MissionScenarioTest, FreeDrivingNeverEnds) {
 // and no overlay.
 TEST_F(MissionScenarioTest, AMissionThatEndsWhilePausedResumesTheMusic) {
     ScriptedDriver driver;
-    Begin(driver, true);
-    ASSERT_TRUE(music.created) << "the null sound device opens";
-    driver.Run(2); // the main menu starts the music
-    driver.EnterMission(firstMission);
-    driver.Tap(VK_ESCAPE);
+    PauseTheFirstMission(driver);
     driver.Run(40);
     ASSERT_TRUE(paused);
-    ALint state = 0;
-    alGetSourcei(music.source, AL_SOURCE_STATE, &state);
-    ASSERT_EQ(state, AL_PAUSED);
+    ASSERT_EQ(SourceState(music.source), AL_PAUSED);
     missionList.current->timer.time = 0.01f; // ten paused frames left
     driver.Run(12);
     EXPECT_EQ(gameState, STATE_MISSION_SELECT);
     EXPECT_FALSE(paused);
-    alGetSourcei(music.source, AL_SOURCE_STATE, &state);
-    EXPECT_EQ(state, AL_PLAYING);
+    EXPECT_EQ(SourceState(music.source), AL_PLAYING);
     EXPECT_EQ(gui.pause.alpha, -0.01f);
     EXPECT_EQ(inputCallback, HandleMissionSelectKeys);
     driver.Tap(VK_RETURN);
@@ -201,11 +208,7 @@ TEST_F(MissionScenarioTest, ResumingFromThePauseBringsTheEngineSoundBack) {
     EngineOn(driver);
     const KSoundSource& loop = playerCar.sounds[KCar::engineSlot];
     ASSERT_TRUE(loop.created);
-    const auto loopState = [&] {
-        ALint state = 0;
-        alGetSourcei(loop.source, AL_SOURCE_STATE, &state);
-        return state;
-    };
+    const auto loopState = [&] { return SourceState(loop.source); };
     ASSERT_EQ(loopState(), AL_PLAYING);
     const WPARAM resumeKeys[] = {VK_ESCAPE, VK_RETURN};
     for (WPARAM resume : resumeKeys) {
@@ -228,13 +231,8 @@ TEST_F(MissionScenarioTest, ResumingFromThePauseBringsTheEngineSoundBack) {
 // the mission's end asks for replaces the main menu, and the pause must still be over.
 TEST_F(MissionScenarioTest, LeavingThePauseInTheFrameTheMissionEndsResumesTheMusic) {
     ScriptedDriver driver;
-    Begin(driver, true);
-    ASSERT_TRUE(music.created) << "the null sound device opens";
-    driver.Run(2); // the main menu starts the music
-    driver.EnterMission(firstMission);
-    driver.Tap(VK_ESCAPE);
+    PauseTheFirstMission(driver);
     driver.Tap(VK_DOWN);
-    ASSERT_TRUE(paused);
     ASSERT_EQ(pauseChoice, 1);
     ASSERT_FALSE(music.resumed);
     missionList.current->timer.time = 0.0005f; // half a paused frame left
@@ -246,9 +244,7 @@ TEST_F(MissionScenarioTest, LeavingThePauseInTheFrameTheMissionEndsResumesTheMus
     ExpectInSelection(firstMission, 1);
     EXPECT_FALSE(paused);
     EXPECT_TRUE(music.resumed);
-    ALint state = 0;
-    alGetSourcei(music.source, AL_SOURCE_STATE, &state);
-    EXPECT_EQ(state, AL_PLAYING);
+    EXPECT_EQ(SourceState(music.source), AL_PLAYING);
     EXPECT_EQ(gui.pause.alpha, -0.01f);
     EXPECT_EQ(inputCallback, HandleMissionSelectKeys);
     EXPECT_FLOAT_EQ(frameTime, driver.Step()) << "the clock runs at its own pace again";

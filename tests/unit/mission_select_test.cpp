@@ -42,6 +42,17 @@ protected:
         select.Update();
     }
 
+    // Select on the selected mission in the list view opens its details, and Select
+    // there asks for driving.
+    void ExpectOpensAndStarts() {
+        select.Select();
+        EXPECT_EQ(select.details, 1);
+        EXPECT_FALSE(stateChange);
+        select.Select();
+        EXPECT_TRUE(stateChange);
+        EXPECT_EQ(nextState, STATE_DRIVING);
+    }
+
     // The overlay textures bound while drawing the list, in tile order.
     std::vector<double> OverlaysDrawn() {
         GlRecorder gl;
@@ -87,12 +98,7 @@ TEST_F(MissionSelectTest, ALockedMissionDoesNotOpenAndAnOpenOneStartsFromItsDeta
     EXPECT_EQ(select.details, 0) << "the second mission is locked";
     EXPECT_FALSE(stateChange);
     select.ScrollUp();
-    select.Select();
-    EXPECT_EQ(select.details, 1);
-    EXPECT_FALSE(stateChange);
-    select.Select();
-    EXPECT_TRUE(stateChange);
-    EXPECT_EQ(nextState, STATE_DRIVING);
+    ExpectOpensAndStarts();
 }
 
 TEST_F(MissionSelectTest, AWonMissionOpensAndStartsAgain) {
@@ -101,12 +107,7 @@ TEST_F(MissionSelectTest, AWonMissionOpensAndStartsAgain) {
     select.ScrollUp();
     ASSERT_EQ(select.selected, 0);
     ASSERT_EQ(missionList.status[0], MISSION_DONE);
-    select.Select();
-    EXPECT_EQ(select.details, 1);
-    EXPECT_FALSE(stateChange);
-    select.Select();
-    EXPECT_TRUE(stateChange);
-    EXPECT_EQ(nextState, STATE_DRIVING);
+    ExpectOpensAndStarts();
 }
 
 TEST_F(MissionSelectTest, EscapeClosesTheDetailsThenLeavesKeepingTheSelection) {
