@@ -124,8 +124,10 @@ void HandlePauseKeys() {
             ResumeGame();
             inputCallback = HandleDrivingKeys;
         } else if (pauseChoice == 1) {
+            // The pause ends here, whichever screen follows: a mission that ends in
+            // this frame asks for the selection in place of the main menu.
             RequestState(STATE_MAIN_MENU);
-            gui.pause.alpha = -0.01f; // gone at once, and from rest next time
+            LeavePause();
         }
         paused = false;
     }

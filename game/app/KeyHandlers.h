@@ -15,6 +15,6 @@ void HandleEndLogoKeys();
 
 void PauseGame();
 void ResumeGame();
-// Ends a pause when a screen other than driving is entered (a mission that ended
-// while paused).
+// Ends the pause for a screen other than driving: the pause menu's "leave" item, or a
+// mission that ended while paused.
 void LeavePause();

@@ -20,8 +20,8 @@ void ResumeGame() {
     mouse.captured = true;
 }
 
-// As the pause menu's "leave" item leaves it, and with the music back, which the pause
-// had stopped; the mouse stays free outside driving.
+// The overlay gone at once (and fading in from rest next time) and the music back,
+// which the pause had stopped; the mouse stays free outside driving.
 void LeavePause() {
     timer.Resume();
     gui.pause.alpha = -0.01f;

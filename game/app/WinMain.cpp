@@ -35,8 +35,6 @@ int RunMainLoop() {
     return exitCode;
 }
 
-namespace {
-
 // Each id is 0 when sound is off, the device did not open or the file was not loaded.
 void LookUpCarSounds() {
     engineStartSound = soundSystem.Find("uzveda.wav");
@@ -46,8 +44,6 @@ void LookUpCarSounds() {
     crashSound = soundSystem.Find("susidurimas.wav");
     engineSound = soundSystem.Find("variklis.wav");
 }
-
-} // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     timer.Init();

@@ -49,10 +49,21 @@ void KMissionSelect::Update() {
     if (!active) return;
     scroll = scroll * (1.0f / (1.05f + frameTime));
     if (!missionList.resultPending) return;
-    if (missionList.won == 1 && selected < lastMission) ++selected;
-    details = 1;
+    if (TakeResult() && selected < lastMission) ++selected;
+    // The keys of this frame may already have moved the selection, onto a locked
+    // mission too.
+    OpenDetails();
+}
+
+bool KMissionSelect::TakeResult() {
+    const bool won = missionList.won == 1;
     missionList.resultPending = false;
     missionList.won = 0;
+    return won;
+}
+
+void KMissionSelect::OpenDetails() {
+    if (missionList.status[selected] != MISSION_LOCKED) details = 1;
 }
 
 void KMissionSelect::ScrollUp() {
@@ -72,7 +83,7 @@ void KMissionSelect::Select() {
         RequestState(STATE_DRIVING);
         return;
     }
-    if (missionList.status[selected] != MISSION_LOCKED) details = 1;
+    OpenDetails();
 }
 
 void KMissionSelect::Escape() {
@@ -86,6 +97,9 @@ void KMissionSelect::Escape() {
 void KMissionSelect::Back() {
     RequestState(STATE_MAIN_MENU);
     active = false;
+    // Left in the frame of the hand-over, before Update took the result: it belongs to
+    // this visit, and a later one from the main menu starts in the list view.
+    if (missionList.resultPending) TakeResult();
 }
 
 void KMissionSelect::DrawTile(int index, float x, float y) {

@@ -21,13 +21,14 @@ public:
     // At each entry: the list view, no slide, the last mission still selected.
     void Activate();
     // The slide's decay, and a finished mission's result: after a win the next mission
-    // is selected; either way its details open.
+    // is selected; either way its details open, unless it is locked.
     void Update();
     void ScrollUp();
     void ScrollDown();
     // Opens an unlocked mission's details; from the details, starts it.
     void Select();
-    // Closes the details; from the list, leaves for the main menu.
+    // Closes the details; from the list, leaves for the main menu, dropping a result
+    // not yet taken.
     void Escape();
     void Back();
     void Draw();
@@ -35,6 +36,10 @@ public:
     void DrawTile(int index, float x, float y);
 
 private:
+    // The finished mission's result, taken once: true for a win.
+    bool TakeResult();
+    // The selected mission's details, unless it is locked.
+    void OpenDetails();
     void DrawList();
     void DrawDetails();
 };

@@ -2,8 +2,35 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/Font.h"
 #include "engine/GameValues.h"
+
+namespace {
+
+const int mostMinutes = std::numeric_limits<int>::max();
+
+// Whole minutes and the whole seconds within the minute, both truncated, so 59.99 s
+// is 0:59. The remainder of fmod is exact and, in double, the floor of the division
+// agrees with it for every float up to the most minutes an int counts; a longer time
+// stands at the last second of those, and one below zero (or not a number) is 0:00.
+void SplitMinutes(float time, int& minutes, int& seconds) {
+    minutes = 0;
+    seconds = 0;
+    if (!(time > 0.0f)) return;
+    const double wholeMinutes = std::floor(time / 60.0);
+    if (wholeMinutes > mostMinutes) {
+        minutes = mostMinutes;
+        seconds = 59;
+        return;
+    }
+    minutes = static_cast<int>(wholeMinutes);
+    seconds = static_cast<int>(std::fmod(static_cast<double>(time), 60.0));
+}
+
+} // namespace
 
 KMissionTimer::KMissionTimer()
     : time(0.0f), limit(0.0f), startTime(0.0f), startLimit(0.0f), x(0.0f), y(0.0f), countUp(false),
@@ -54,9 +81,7 @@ void KMissionTimer::Draw() const {
         font.Printf("%.1f s", time);
         return;
     }
-    const int minutes = static_cast<int>(time / 60.0f);
-    // The seconds within the minute by subtraction, so 59.99 shows as 0:59.
-    float seconds = time;
-    while (seconds >= 60.0f) seconds -= 60.0f;
-    font.Printf("%i:%02i", minutes, static_cast<int>(seconds));
+    int minutes = 0, seconds = 0;
+    SplitMinutes(time, minutes, seconds);
+    font.Printf("%i:%02i", minutes, seconds);
 }

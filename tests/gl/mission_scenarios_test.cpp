@@ -43,6 +43,20 @@ protected:
         driver.Hold(VK_DOWN, playerCar.speed > cruise + 4.0f);
     }
     static float DistanceTo(float x, float y) { return std::hypot(x - playerCar.pos[0], y - playerCar.pos[1]); }
+    // The first mission paused, with the music the main menu started.
+    void PauseTheFirstMission(ScriptedDriver& driver) {
+        Begin(driver, true);
+        ASSERT_TRUE(music.created) << "the null sound device opens";
+        driver.Run(2);
+        driver.EnterMission(firstMission);
+        driver.Tap(VK_ESCAPE);
+        ASSERT_TRUE(paused);
+    }
+    static ALint SourceState(ALuint source) {
+        ALint state = 0;
+        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        return state;
+    }
     static void ExpectInSelection(int selected, int details) {
         EXPECT_EQ(gameState, STATE_MISSION_SELECT);
         EXPECT_EQ(gui.missionSelect.selected, selected);
@@ -110,6 +124,45 @@ TEST_F(MissionScenarioTest, StandingStillLetsTheClockRunOut) {
     EXPECT_NEAR(missionList.current->timer.time, 60.0f - step, 1e-3) << "one frame of the new drive";
 }
 
+// In a frame the keys are handled before the selection takes the result, so keys
+// pressed in the frame of the hand-over act on the list view first.
+TEST_F(MissionScenarioTest, KeysInTheFrameOfTheHandOverOpenNoLockedMissionAndNoStaleResult) {
+    ScriptedDriver driver;
+    Begin(driver);
+    const auto loseInTheNextFrame = [&] {
+        missionList.current->timer.time = 0.5f * driver.Step();
+        driver.Run(1);
+        ASSERT_EQ(nextState, STATE_MISSION_SELECT);
+    };
+
+    // Down moves to the locked second mission, whose details must not open.
+    driver.EnterMission(firstMission);
+    loseInTheNextFrame();
+    driver.Press(VK_DOWN);
+    driver.Run(1);
+    driver.Release(VK_DOWN);
+    driver.Run(1);
+    ExpectInSelection(1, 0);
+    driver.Tap(VK_RETURN);
+    driver.Tap(VK_RETURN);
+    EXPECT_EQ(gameState, STATE_MISSION_SELECT) << "the locked mission was started";
+    EXPECT_EQ(missionList.currentIndex, firstMission);
+
+    // Escape leaves before the result is taken; the next visit is an ordinary one.
+    driver.Tap(VK_UP);
+    driver.Tap(VK_RETURN);
+    driver.Tap(VK_RETURN);
+    ASSERT_EQ(gameState, STATE_DRIVING);
+    loseInTheNextFrame();
+    driver.Press(VK_ESCAPE);
+    driver.Run(1);
+    driver.Release(VK_ESCAPE);
+    driver.Run(1);
+    ASSERT_EQ(gameState, STATE_MAIN_MENU);
+    driver.Tap(VK_RETURN);
+    ExpectInSelection(0, 0);
+}
+
 TEST_F(MissionScenarioTest, FreeDrivingNeverEnds) {
     const float step = 0.5f;
     ScriptedDriver driver{step};
@@ -128,22 +181,15 @@ TEST_F(MissionScenarioTest, FreeDrivingNeverEnds) {
 // and no overlay.
 TEST_F(MissionScenarioTest, AMissionThatEndsWhilePausedResumesTheMusic) {
     ScriptedDriver driver;
-    Begin(driver, true);
-    ASSERT_TRUE(music.created) << "the null sound device opens";
-    driver.Run(2); // the main menu starts the music
-    driver.EnterMission(firstMission);
-    driver.Tap(VK_ESCAPE);
+    PauseTheFirstMission(driver);
     driver.Run(40);
     ASSERT_TRUE(paused);
-    ALint state = 0;
-    alGetSourcei(music.source, AL_SOURCE_STATE, &state);
-    ASSERT_EQ(state, AL_PAUSED);
+    ASSERT_EQ(SourceState(music.source), AL_PAUSED);
     missionList.current->timer.time = 0.01f; // ten paused frames left
     driver.Run(12);
     EXPECT_EQ(gameState, STATE_MISSION_SELECT);
     EXPECT_FALSE(paused);
-    alGetSourcei(music.source, AL_SOURCE_STATE, &state);
-    EXPECT_EQ(state, AL_PLAYING);
+    EXPECT_EQ(SourceState(music.source), AL_PLAYING);
     EXPECT_EQ(gui.pause.alpha, -0.01f);
     EXPECT_EQ(inputCallback, HandleMissionSelectKeys);
     driver.Tap(VK_RETURN);
@@ -151,6 +197,57 @@ TEST_F(MissionScenarioTest, AMissionThatEndsWhilePausedResumesTheMusic) {
     driver.Run(3);
     EXPECT_FALSE(paused);
     EXPECT_EQ(gui.pause.alpha, -0.01f) << "no pause overlay over the new drive";
+}
+
+// The engine loop stops for the pause and sounds again when the drive goes on, by
+// Escape or by the pause menu's first item; it loops, so it plays until stopped.
+TEST_F(MissionScenarioTest, ResumingFromThePauseBringsTheEngineSoundBack) {
+    ScriptedDriver driver;
+    Begin(driver, true);
+    driver.EnterDriving();
+    EngineOn(driver);
+    const KSoundSource& loop = playerCar.sounds[KCar::engineSlot];
+    ASSERT_TRUE(loop.created);
+    const auto loopState = [&] { return SourceState(loop.source); };
+    ASSERT_EQ(loopState(), AL_PLAYING);
+    const WPARAM resumeKeys[] = {VK_ESCAPE, VK_RETURN};
+    for (WPARAM resume : resumeKeys) {
+        SCOPED_TRACE(resume == VK_ESCAPE ? "Escape" : "Enter on the first item");
+        driver.Tap(VK_ESCAPE);
+        ASSERT_TRUE(paused);
+        ASSERT_EQ(pauseChoice, 0);
+        EXPECT_NE(loopState(), AL_PLAYING) << "the pause stops the engine loop";
+        driver.Tap(resume);
+        ASSERT_FALSE(paused);
+        EXPECT_EQ(gameState, STATE_DRIVING);
+        EXPECT_TRUE(playerCar.engineOn);
+        EXPECT_EQ(loopState(), AL_PLAYING);
+        driver.Run(3);
+        EXPECT_EQ(loopState(), AL_PLAYING);
+    }
+}
+
+// The pause menu's "leave" and the end of the clock in the same frame: the selection
+// the mission's end asks for replaces the main menu, and the pause must still be over.
+TEST_F(MissionScenarioTest, LeavingThePauseInTheFrameTheMissionEndsResumesTheMusic) {
+    ScriptedDriver driver;
+    PauseTheFirstMission(driver);
+    driver.Tap(VK_DOWN);
+    ASSERT_EQ(pauseChoice, 1);
+    ASSERT_FALSE(music.resumed);
+    missionList.current->timer.time = 0.0005f; // half a paused frame left
+    driver.Press(VK_RETURN);
+    driver.Run(1);
+    driver.Release(VK_RETURN);
+    ASSERT_EQ(nextState, STATE_MISSION_SELECT) << "the mission's end came after the pause menu's request";
+    driver.Run(1);
+    ExpectInSelection(firstMission, 1);
+    EXPECT_FALSE(paused);
+    EXPECT_TRUE(music.resumed);
+    EXPECT_EQ(SourceState(music.source), AL_PLAYING);
+    EXPECT_EQ(gui.pause.alpha, -0.01f);
+    EXPECT_EQ(inputCallback, HandleMissionSelectKeys);
+    EXPECT_FLOAT_EQ(frameTime, driver.Step()) << "the clock runs at its own pace again";
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "game/app/Keys.h"
 #include "game/shared/Settings.h"
 #include "game/app/Window.h"
+#include "game/app/WinMain.h"
 #include "game/gui/Gui.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
@@ -65,6 +66,7 @@ public:
         started = true;
         game.Init();
         SetDefaultKeyBindings();
+        LookUpCarSounds();
         playerCar.Create(KCarDescList::playerCarName);
         camera.Follow(playerCar.cameraPos, playerCar.cameraTarget);
         ResizeViewport(width, height);

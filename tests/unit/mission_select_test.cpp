@@ -24,7 +24,7 @@ protected:
     void TearDown() override { frameTime = 0.0f; }
 
     // A finished drive of the first mission, as the list records it.
-    void FinishFirstMission(bool win) {
+    void RecordFirstMission(bool win) {
         missionList.Select(0);
         if (win) {
             MissionFixture::PlaceCar(-1359, 206);
@@ -34,8 +34,23 @@ protected:
         missionList.Update();
         ASSERT_TRUE(missionList.resultPending);
         stateChange = false;
+    }
+    // ... and handed over to the selection.
+    void FinishFirstMission(bool win) {
+        RecordFirstMission(win);
         select.Activate();
         select.Update();
+    }
+
+    // Select on the selected mission in the list view opens its details, and Select
+    // there asks for driving.
+    void ExpectOpensAndStarts() {
+        select.Select();
+        EXPECT_EQ(select.details, 1);
+        EXPECT_FALSE(stateChange);
+        select.Select();
+        EXPECT_TRUE(stateChange);
+        EXPECT_EQ(nextState, STATE_DRIVING);
     }
 
     // The overlay textures bound while drawing the list, in tile order.
@@ -83,12 +98,16 @@ TEST_F(MissionSelectTest, ALockedMissionDoesNotOpenAndAnOpenOneStartsFromItsDeta
     EXPECT_EQ(select.details, 0) << "the second mission is locked";
     EXPECT_FALSE(stateChange);
     select.ScrollUp();
-    select.Select();
-    EXPECT_EQ(select.details, 1);
-    EXPECT_FALSE(stateChange);
-    select.Select();
-    EXPECT_TRUE(stateChange);
-    EXPECT_EQ(nextState, STATE_DRIVING);
+    ExpectOpensAndStarts();
+}
+
+TEST_F(MissionSelectTest, AWonMissionOpensAndStartsAgain) {
+    FinishFirstMission(true);
+    select.Escape(); // from the second mission's details back to the list
+    select.ScrollUp();
+    ASSERT_EQ(select.selected, 0);
+    ASSERT_EQ(missionList.status[0], MISSION_DONE);
+    ExpectOpensAndStarts();
 }
 
 TEST_F(MissionSelectTest, EscapeClosesTheDetailsThenLeavesKeepingTheSelection) {
@@ -127,7 +146,46 @@ TEST_F(MissionSelectTest, ALossReopensTheSameMissionsDetails) {
     EXPECT_EQ(OverlaysDrawn(), std::vector<double>{MissionFixture::lockTexture});
 }
 
+// The key handler runs before the hand-over in a frame: after a loss, Down in the
+// frame that hands the result over has already moved to the locked second mission.
+TEST_F(MissionSelectTest, AResultNeverOpensALockedMission) {
+    RecordFirstMission(false);
+    select.Activate();
+    select.ScrollDown();
+    ASSERT_EQ(select.selected, 1);
+    select.Update();
+    EXPECT_EQ(select.details, 0) << "the second mission is locked";
+    EXPECT_FALSE(missionList.resultPending) << "the result is taken all the same";
+    select.Select();
+    select.Select();
+    EXPECT_FALSE(stateChange) << "a locked mission is never driven";
+}
+
+// Escape in the frame of the hand-over leaves before the result is taken; the next
+// visit, from the main menu, is an ordinary one.
+TEST_F(MissionSelectTest, AResultNotTakenBeforeTheScreenIsLeftIsDropped) {
+    for (bool win : {false, true}) {
+        SCOPED_TRACE(win ? "won" : "lost");
+        missionList.status[0] = MISSION_OPEN;
+        missionList.status[1] = MISSION_LOCKED;
+        select.selected = 0;
+        RecordFirstMission(win);
+        select.Activate();
+        select.Escape();
+        ASSERT_FALSE(select.active);
+        select.Activate();
+        select.Update();
+        EXPECT_EQ(select.details, 0);
+        EXPECT_EQ(select.selected, 0);
+        EXPECT_FALSE(missionList.resultPending);
+        EXPECT_EQ(missionList.won, 0);
+        EXPECT_EQ(missionList.status[1], win ? MISSION_OPEN : MISSION_LOCKED) << "the result itself stays recorded";
+    }
+}
+
 TEST_F(MissionSelectTest, AWinWithTheLastMissionSelectedKeepsIt) {
+    missionList.status[0] = MISSION_DONE; // as the win of the first leaves them
+    missionList.status[1] = MISSION_OPEN;
     select.selected = 1;
     missionList.resultPending = true;
     missionList.won = 1;

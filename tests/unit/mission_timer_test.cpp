@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/GameValues.h"
 #include "game/missions/MissionTimer.h"
 #include "support/FontCapture.h"
@@ -87,6 +89,29 @@ TEST_F(MissionTimerTest, TextTable) {
         {3599.5f, true, "59:59"}, {3600, true, "60:00"}, {12.34f, false, "12.3 s"}, {0, false, "0.0 s"},
     };
     for (const Case& c : cases) EXPECT_EQ(TextAt(c.time, c.minutes), c.text) << c.time;
+}
+
+// However long the clock has run, its text comes at once and the minutes and seconds
+// agree with the time: minutes beyond what an int holds stand at the most it holds,
+// and a time below zero (or not a number) shows as zero.
+TEST_F(MissionTimerTest, HugeAndOddTimesGiveABoundedText) {
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float time;
+        const char* text;
+    };
+    const Case cases[] = {
+        {67108856.0f, "1118480:56"},       // the last whole second below 2^26 s
+        {1073741824.0f, "17895697:04"},    // 2^30 s
+        {1e11f, "1666666632:32"},          // 99999997952 s as a float
+        {1.5e11f, "2147483647:59"},        // past the largest minute count
+        {std::numeric_limits<float>::max(), "2147483647:59"},
+        {inf, "2147483647:59"},
+        {-5.0f, "0:00"},
+        {-inf, "0:00"},
+        {std::numeric_limits<float>::quiet_NaN(), "0:00"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TextAt(c.time, true), c.text) << c.time;
 }
 
 } // namespace
