@@ -32,6 +32,9 @@ BOOL SetCursorPos(int x, int y) {
     if (cursorHooks.set) {
         return cursorHooks.set(x, y);
     }
+    if (!FocusWindow()) {
+        return FALSE;
+    }
     return EnsureVideo() && SDL_WarpMouseGlobal(x, y) == 0 ? TRUE : FALSE;
 }
 

@@ -177,6 +177,10 @@ HWND SetFocus(HWND window) {
     return previous;
 }
 
+HWND GetFocus() {
+    return FocusWindow();
+}
+
 BOOL PeekMessageA(MSG* msg, HWND window, UINT filterMin, UINT filterMax, UINT removeMessage) {
     if (!msg) {
         return FALSE;

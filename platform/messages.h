@@ -167,6 +167,9 @@ BOOL DestroyWindow(HWND window);
 BOOL ShowWindow(HWND window, int command);
 BOOL SetForegroundWindow(HWND window);
 HWND SetFocus(HWND window);
+// The window of ours that has the keyboard focus, or null while another program (or
+// none of our windows) has it.
+HWND GetFocus();
 
 // Takes at most one message: first those already queued, then those made from the
 // SDL events waiting now. Never blocks.
@@ -181,9 +184,12 @@ void PostQuitMessage(int exitCode);
 int ShowCursor(BOOL show);
 // Screen coordinates of the system cursor.
 BOOL GetCursorPos(POINT* point);
+// Moves the system cursor only while a window of ours has the focus (FALSE otherwise):
+// the pointer is not taken from the program the user works in.
 BOOL SetCursorPos(int x, int y);
 
-// Hooks for tests: a fake system cursor. Null functions restore the real one.
+// Hooks for tests: a fake system cursor, which takes every move, focused or not. Null
+// functions restore the real one.
 struct CursorHooks {
     BOOL (*get)(POINT* point);
     BOOL (*set)(int x, int y);

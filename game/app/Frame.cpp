@@ -63,7 +63,7 @@ void EnterState(int state) {
         // The listener and the music follow the camera while driving.
         soundSystem.listenerPos = camera.prevEye;
         music.position = camera.prevEye;
-        mouse.captured = true;
+        CaptureMouseOrPause();
         break;
     case STATE_ABOUT:
         SetCallbacks(DrawAboutScreen, HandleAboutKeys);

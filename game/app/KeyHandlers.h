@@ -15,6 +15,8 @@ void HandleEndLogoKeys();
 
 void PauseGame();
 void ResumeGame();
+// The driving state's entry: the mouse captured, or the drive paused without the focus.
+void CaptureMouseOrPause();
 // Ends the pause for a screen other than driving: the pause menu's "leave" item, or a
 // mission that ended while paused.
 void LeavePause();

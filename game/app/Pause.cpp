@@ -5,6 +5,7 @@
 #include "game/app/Frame.h"
 #include "game/app/KeyHandlers.h"
 #include "game/gui/Gui.h"
+#include "platform/messages.h"
 
 void PauseGame() {
     timer.Pause();
@@ -26,4 +27,16 @@ void LeavePause() {
     timer.Resume();
     gui.pause.alpha = -0.01f;
     music.Resume();
+}
+
+// Driving holds the mouse only while the window has the focus (the game has no other
+// window). A drive entered without it, or paused on the way by its loss, starts paused
+// as a drive that loses the focus does, with the pause menu's keys from the first frame.
+void CaptureMouseOrPause() {
+    if (!paused && GetFocus()) {
+        mouse.captured = true;
+        return;
+    }
+    PauseGame();
+    inputCallback = HandlePauseKeys;
 }

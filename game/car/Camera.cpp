@@ -116,6 +116,8 @@ void KCamera::Publish() {
     cameraX = eye[0];
     cameraY = eye[1];
     cameraZ = eye[2];
+    lookAtX = lookAt[0];
+    lookAtY = lookAt[1];
     cameraYaw = yaw;
     cameraPitch = pitch;
     lookAheadX = ClampLookAhead(eye[0] + lookAheadDistance * dir[0]);

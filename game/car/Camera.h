@@ -1,8 +1,9 @@
 // The chase camera: the eye and the look-at point trail two points the player car
 // carries (its camera mount and the point the mount looks at), the look-at point at
 // half the rate, each at most maxLag behind on the ground. Each update publishes the
-// eye, the view's yaw and pitch, a look-ahead point 200 ahead of the eye and the cells
-// around it (game/CameraValues.h), which limit what the scene draws.
+// eye and the point it looks at, the view's yaw and pitch, a look-ahead point 200 ahead
+// of the eye and the cells around it (game/CameraValues.h), which limit what the scene
+// draws.
 #pragma once
 
 #include <cstdint>

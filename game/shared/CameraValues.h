@@ -7,6 +7,7 @@
 
 // cameraYaw and cameraPitch are in engine/GameValues.h, since the particles read them.
 extern float cameraX, cameraY, cameraZ; // the eye
+extern float lookAtX, lookAtY;          // the point it looks at, on the ground
 extern float lookAheadX, lookAheadY;    // the point 200 ahead of the eye
 extern int32_t visibleCells[9];         // cells around the look-ahead point, its own first
 extern uint32_t visibleCellCount;

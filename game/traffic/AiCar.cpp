@@ -162,8 +162,11 @@ void KAiCar::CommitMove() {
     horn.Update();
 }
 
+// A car taken out of use at a crossing gives its lock up, as a respawned one does, or no
+// car would pass there again. A map already freed has no lock left to give up.
 void KAiCar::Release() {
     if (!active) return;
+    if (holdsIntersection && gameMap.intersectionBusy) ReleaseLock();
     delete[] outline;
     outline = nullptr;
     active = false;

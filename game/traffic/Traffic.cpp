@@ -121,10 +121,14 @@ void KTraffic::HandOverRightOfWay() {
 // A car wholly outside the camera's field of view, with room for its shadow, changes
 // nothing in the picture, so it is not sent to be drawn and clipped. The test is made on
 // the ground, for views near level as the chase camera's are; any other view draws all.
+// The view runs from the eye to the look-at point, as the renderer looks: the published
+// yaw names the opposite heading for a view exactly along -y or along +x.
 bool KTraffic::OutOfView(const KAiCar& car) {
     if (std::fabs(cameraPitch - 90.0f) > levelViewPitch) return false;
-    const double yaw = cameraYaw / degreesPerRadian;
-    const double viewX = -std::sin(yaw), viewY = std::cos(yaw);
+    const double toX = lookAtX - cameraX, toY = lookAtY - cameraY;
+    const double length = std::sqrt(toX * toX + toY * toY);
+    if (!(length > 0.0)) return false;
+    const double viewX = toX / length, viewY = toY / length;
     const double dx = car.pos[0] - cameraX, dy = car.pos[1] - cameraY;
     const double ahead = dx * viewX + dy * viewY, across = std::fabs(dx * viewY - dy * viewX);
     const double room = (car.bodyModel ? car.bodyModel->radius : 0.0f) + shadowRoom;

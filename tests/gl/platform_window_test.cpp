@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform_test_window.h"
@@ -361,6 +362,9 @@ TEST_F(PlatformWindowTest, CursorPositionIsOnTheScreenOrTheHooks) {
         ASSERT_EQ(RunCurrentTestInOwnProcess({{"DISPLAY", server.display}, {"WAYLAND_DISPLAY", ""}}), 0);
         return;
     }
+    HWND window = MakeWindow(); // the pointer is ours to move only while we have the focus
+    ASSERT_NE(window, nullptr);
+    SetFocus(window);
     ASSERT_TRUE(SetCursorPos(100, 200));
     POINT point{};
     ASSERT_TRUE(GetCursorPos(&point));
@@ -382,6 +386,49 @@ TEST_F(PlatformWindowTest, CursorPositionIsOnTheScreenOrTheHooks) {
     ASSERT_TRUE(GetCursorPos(&point));
     EXPECT_EQ(point.x, 100);  // the real cursor did not move meanwhile
     EXPECT_EQ(point.y, 200);
+}
+
+// While none of our windows has the focus the pointer belongs to whatever the user works
+// in: the mouse's capture, which puts it back on our window's centre every frame, must
+// leave it where it is.
+TEST_F(PlatformWindowTest, CursorIsMovedOnlyWhileAWindowOfOursHasTheFocus) {
+    if (!RunningInOwnProcess()) {
+        PrivateXServer server;
+        ASSERT_FALSE(server.display.empty()) << "Xvfb did not start";
+        ASSERT_EQ(RunCurrentTestInOwnProcess({{"DISPLAY", server.display}, {"WAYLAND_DISPLAY", ""}}), 0);
+        return;
+    }
+    using Spot = std::pair<LONG, LONG>;
+    const auto pointer = [] {
+        POINT point{};
+        EXPECT_TRUE(GetCursorPos(&point));
+        return Spot{point.x, point.y};
+    };
+    const auto start = pointer();
+    ASSERT_NE(start, Spot(100, 200));
+    HWND window = MakeWindow();
+    ASSERT_NE(window, nullptr);
+    TakeAllMessages();
+    const auto focusEvent = [&](Uint8 what) {
+        SDL_Event event = WindowEvent(what, 0, 0, SdlIdOf(window));
+        ASSERT_EQ(SDL_PushEvent(&event), 1);
+        TakeAllMessages();
+    };
+
+    EXPECT_FALSE(SetCursorPos(100, 200)) << "no window of ours has had the focus";
+    EXPECT_EQ(pointer(), start);
+
+    SetFocus(window);
+    EXPECT_TRUE(SetCursorPos(100, 200));
+    EXPECT_EQ(pointer(), Spot(100, 200));
+
+    focusEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_FALSE(SetCursorPos(300, 250)) << "the focus went to another program";
+    EXPECT_EQ(pointer(), Spot(100, 200));
+
+    focusEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_TRUE(SetCursorPos(300, 250));
+    EXPECT_EQ(pointer(), Spot(300, 250));
 }
 
 }  // namespace

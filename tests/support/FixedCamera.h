@@ -40,6 +40,8 @@ inline void PlaceCamera(const float eye[3], const float target[3]) {
     cameraX = eye[0];
     cameraY = eye[1];
     cameraZ = eye[2];
+    lookAtX = target[0];
+    lookAtY = target[1];
     cameraYaw = static_cast<float>(std::atan2(-d[0], d[1]) * degrees); // heading: 0 along +y
     cameraPitch = static_cast<float>(std::acos(-d[2]) * degrees);     // 0 straight down
     lookAheadX = ClampToTown(static_cast<float>(eye[0] + 200.0 * d[0]));

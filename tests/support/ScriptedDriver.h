@@ -64,6 +64,7 @@ public:
         settings.screenHeight = height;
         if (!CreateGLWindow()) return false;
         started = true;
+        SetFocus(hWnd); // as start-up gives it; the window itself stays hidden
         game.Init();
         SetDefaultKeyBindings();
         LookUpCarSounds();

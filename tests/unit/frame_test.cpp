@@ -9,8 +9,10 @@
 #include "platform/messages.h"
 #include "game/town/Lighting.h"
 #include "game/app/Screens.h"
+#include "game/app/Window.h"
 #include "game/shared/Settings.h"
 #include "support/FakeClock.h"
+#include "support/FakeFocus.h"
 #include "support/BoxRecorder.h"
 #include "support/GameState.h"
 #include "support/MissionFixture.h"
@@ -24,6 +26,7 @@ protected:
     BoxRecorder boxes;
     FakeClock clock;
     FakeCursor cursor;
+    FakeFocus focus; // as start-up leaves the window
 
     void SetUp() override {
         ResetGameGlobals();
@@ -169,16 +172,57 @@ TEST_F(FrameTest, DrivingStartsTheSelectedMission) {
     EXPECT_EQ(missionList.current->state, MISSION_RUNNING) << "and runs it in the same frame";
 }
 
-TEST_F(FrameTest, DrivingCapturesTheMouseAndPinsTheCursor) {
-    mouse.captured = false;
-    mouse.centreX = 400;
-    mouse.centreY = 300;
-    FakeCursor::Position() = {410, 300};
-    RequestState(STATE_DRIVING);
-    Frame();
-    EXPECT_TRUE(mouse.captured);
-    EXPECT_EQ(mouse.dx, 10);
-    EXPECT_EQ(FakeCursor::Position().x, 400);
+// Driving takes the mouse only while the window has the focus. A drive entered without
+// it starts paused, as losing the focus while driving pauses it: the pause menu has the
+// keys from the first frame on and the pointer stays free. That holds too when the focus
+// went after Enter on the details, and when it came back before the first frame.
+TEST_F(FrameTest, DrivingCapturesTheMouseOnlyWithTheFocus) {
+    struct {
+        const char* what;
+        bool focusBeforeEnter;
+        bool lostAfterEnter;
+        bool backBeforeTheFrame;
+        bool startsPaused;
+    } cases[] = {
+        {"focused", true, false, false, false},
+        {"focus lost before Enter", false, false, false, true},
+        {"focus lost after Enter", true, true, false, true},
+        {"focus lost after Enter and back", true, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        focus.Gain();
+        if (!c.focusBeforeEnter) {
+            focus.Lose();
+            WndProc(nullptr, WM_KILLFOCUS, 0, 0);
+        }
+        mouse.captured = c.startsPaused; // the opposite of what the entry must leave
+        mouse.centreX = 400;
+        mouse.centreY = 300;
+        FakeCursor::Position() = {410, 300};
+        RequestState(STATE_DRIVING);
+        if (c.lostAfterEnter) {
+            focus.Lose();
+            WndProc(nullptr, WM_KILLFOCUS, 0, 0);
+        }
+        if (c.backBeforeTheFrame) {
+            focus.Gain();
+            WndProc(nullptr, WM_SETFOCUS, 0, 0);
+        }
+        keys[VK_DOWN] = KEY_PRESSED;
+        Frame();
+        EXPECT_EQ(paused, c.startsPaused);
+        EXPECT_EQ(mouse.captured, !c.startsPaused);
+        EXPECT_EQ(inputCallback, c.startsPaused ? HandlePauseKeys : HandleDrivingKeys);
+        EXPECT_EQ(pauseChoice, c.startsPaused ? 1 : 0) << "Down moves the pause menu's cursor";
+        EXPECT_EQ(playerCar.brake, !c.startsPaused) << "or brakes";
+        EXPECT_EQ(mouse.dx, c.startsPaused ? 0 : 10);
+        EXPECT_EQ(FakeCursor::Position().x, c.startsPaused ? 410 : 400) << "pinned only while captured";
+        Frame();
+        EXPECT_EQ(frameTime, c.startsPaused ? 0.001f : 0.016f);
+        EXPECT_EQ(inputCallback, c.startsPaused ? HandlePauseKeys : HandleDrivingKeys);
+    }
 }
 
 TEST_F(FrameTest, ShadowMatrixProjectsFromTheFixedLight) {

@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 
 #include "engine/GameValues.h"
+#include "game/car/Camera.h"
 #include "game/shared/CameraValues.h"
 #include "game/shared/CarResources.h"
 #include "game/shared/Settings.h"
@@ -44,6 +45,8 @@ protected:
         lodFar2 = 300.0f * 300.0f;
         cameraX = 0.0f;
         cameraY = -20.0f;
+        lookAtX = 0.0f;
+        lookAtY = -10.0f;
         cameraYaw = 0.0f;
         cameraPitch = 85.0f;
         multiTexture = false;
@@ -83,6 +86,38 @@ TEST_F(TrafficDrawTest, ACarOutOfViewIsDrawnOnlyWhenTheViewIsFarFromLevel) {
         GlRecorder gl;
         traffic.Draw();
         EXPECT_EQ(gl.Count("glCallList", {body + 0}), k.nearBodies) << "the car behind the camera is near the player";
+    }
+}
+
+// Views as the chase camera publishes them, along the axes (where its yaw rule names the
+// opposite heading for -y and +x) and off them: the car straight ahead is drawn, the one
+// straight behind is not.
+TEST_F(TrafficDrawTest, TheCarAheadIsDrawnInEveryDirectionOfView) {
+    struct {
+        const char* what;
+        float x, y;
+    } views[] = {{"along -y", 0, -1}, {"along +x", 1, 0}, {"along +y", 0, 1}, {"along -x", -1, 0}, {"aslant", 0.6f, -0.8f}};
+    traffic.count = 2;
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.what);
+        const float eye[3] = {5.0f, 5.0f, 3.0f};
+        const float target[3] = {eye[0] + 10 * v.x, eye[1] + 10 * v.y, 2.0f}; // a little below level
+        KCamera view;
+        view.Follow(eye, target);
+        view.Update();
+        KAiCar& ahead = traffic.cars[0];
+        KAiCar& behind = traffic.cars[1];
+        ahead.pos[0] = eye[0] + 40 * v.x;
+        ahead.pos[1] = eye[1] + 40 * v.y;
+        behind.pos[0] = eye[0] - 40 * v.x;
+        behind.pos[1] = eye[1] - 40 * v.y;
+        GlRecorder gl;
+        traffic.Draw();
+        EXPECT_EQ(gl.Count("glCallList", {body + 0}), 1u) << "both are near the player";
+        EXPECT_NE(gl.Find("glTranslatef", {ahead.pos[0], ahead.pos[1], ahead.pos[2]}), GlRecorder::npos)
+            << "the car ahead";
+        EXPECT_EQ(gl.Find("glTranslatef", {behind.pos[0], behind.pos[1], behind.pos[2]}), GlRecorder::npos)
+            << "the car behind";
     }
 }
 

@@ -209,6 +209,30 @@ TEST_F(HandOverTest, OnlyTheIntersectionOfTheFrameIsExamined) {
     EXPECT_FALSE(Holder().holdsIntersection);
 }
 
+// A drive that starts beside a car holding a crossing takes that car out of use when no
+// start is free. The crossing must not stay taken by a car that is gone: the next car
+// to come along passes it.
+TEST_F(TrafficPoolTest, ACarTakenOutOfUseGivesUpTheCrossingItHolds) {
+    town.SetGrid(3, 3, 60.0f, 30.0f);
+    lookAheadX = lookAheadY = 5000.0f; // no start qualifies
+    frameTime = 1.0f / 60;
+    const auto frame = [] {
+        traffic.Update();
+        traffic.PostUpdate();
+    };
+    KAiCar& holder = town.PlaceCar(0, 0);
+    for (int f = 0; f < 60 * 20 && !holder.holdsIntersection; ++f) frame();
+    ASSERT_TRUE(holder.holdsIntersection);
+    const int crossing = holder.endIntersection;
+    traffic.ClearAround(holder.pos[0], holder.pos[1], 2.0f);
+    ASSERT_FALSE(holder.active) << "no start was free";
+    EXPECT_EQ(town.busy[crossing], 0);
+
+    KAiCar& next = town.PlaceCar(1, 0);
+    for (int f = 0; f < 60 * 30 && next.road == 0; ++f) frame();
+    EXPECT_NE(next.road, 0) << "the next car still waits at the crossing, go " << next.go;
+}
+
 TEST_F(TrafficPoolTest, TheExaminedIntersectionMovesOnEveryFrameEvenWithoutCars) {
     town.SetGrid(2, 2, 60.0f, 30.0f);
     traffic.count = 0;
