@@ -8,6 +8,16 @@
 #include "engine/GameValues.h"
 #include "engine/Paths.h"
 
+namespace {
+
+SoundSystemHooks deviceHooks = {nullptr, nullptr};
+
+} // namespace
+
+void SetSoundSystemHooks(const SoundSystemHooks* hooks) {
+    deviceHooks = hooks ? *hooks : SoundSystemHooks{nullptr, nullptr};
+}
+
 KSoundSystem::KSoundSystem()
     : device(nullptr), context(nullptr), buffers{}, names{}, count(0), listenerPos(nullptr),
       orientation{0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f}, initialized(false), loaded(false) {}
@@ -17,12 +27,12 @@ void KSoundSystem::Init() {
         std::fputs(" (garsas isjungtas)", stdout);
         return;
     }
-    device = alcOpenDevice(nullptr);
+    device = deviceHooks.openDevice ? deviceHooks.openDevice() : alcOpenDevice(nullptr);
     if (!device) {
         ShowError("Klaida inicializuojant garso irengini");
         return;
     }
-    context = alcCreateContext(device, nullptr);
+    context = alcCreateContext(device, deviceHooks.contextAttributes);
     if (!context) {
         ShowError("Klaida sukuriant garso irenginio konteksta: %d", alcGetError(device));
         CloseDevice();

@@ -40,3 +40,13 @@ private:
 };
 
 extern KSoundSystem soundSystem;
+
+// Tests put a device of their own in place of the default one (one that mixes only when
+// the test renders it, so a source's progress does not depend on how fast the machine
+// runs), with the attributes its context is created with. Null restores the default
+// device. The hooks are copied; the attributes must outlive the next Init.
+struct SoundSystemHooks {
+    ALCdevice* (*openDevice)();
+    const ALCint* contextAttributes;
+};
+void SetSoundSystemHooks(const SoundSystemHooks* hooks);

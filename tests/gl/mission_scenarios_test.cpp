@@ -1,6 +1,8 @@
 // The missions played in the real game loop with a fixed frame step: the first won by
 // driving to its zone along the roads, the first lost by standing still, free driving
-// that never ends, and a mission that ends while the game is paused.
+// that never ends, and a mission that ends while the game is paused. With sound on,
+// the sound is mixed after every frame for that frame's step, as the game would hear
+// it at its own pace, however fast the machine runs the test.
 #include <gtest/gtest.h>
 
 #include <AL/al.h>
@@ -16,6 +18,7 @@
 #include "game/missions/MissionList.h"
 #include "game/town/Map.h"
 #include "support/BoxRecorder.h"
+#include "support/LoopbackSound.h"
 #include "support/RoadRoute.h"
 #include "support/ScreenPictures.h"
 #include "support/ScriptedDriver.h"
@@ -28,6 +31,7 @@ const int firstMission = 0;
 class MissionScenarioTest : public ::testing::Test {
 protected:
     void Begin(ScriptedDriver& driver, bool sound = false) {
+        if (sound) driver.afterFrame = [this](double seconds) { mixer.Advance(seconds); };
         ASSERT_TRUE(driver.Start(sound));
         ASSERT_EQ(missionList.status[1], MISSION_LOCKED);
     }
@@ -46,7 +50,7 @@ protected:
     // The first mission paused, with the music the main menu started.
     void PauseTheFirstMission(ScriptedDriver& driver) {
         Begin(driver, true);
-        ASSERT_TRUE(music.created) << "the null sound device opens";
+        ASSERT_TRUE(music.created) << "the sound device opens";
         driver.Run(2);
         driver.EnterMission(firstMission);
         driver.Tap(VK_ESCAPE);
@@ -57,6 +61,11 @@ protected:
         alGetSourcei(source, AL_SOURCE_STATE, &state);
         return state;
     }
+    static ALint SampleOffset(ALuint source) {
+        ALint offset = -1;
+        alGetSourcei(source, AL_SAMPLE_OFFSET, &offset);
+        return offset;
+    }
     static void ExpectInSelection(int selected, int details) {
         EXPECT_EQ(gameState, STATE_MISSION_SELECT);
         EXPECT_EQ(gui.missionSelect.selected, selected);
@@ -64,6 +73,7 @@ protected:
         EXPECT_FALSE(missionList.resultPending) << "the selection took the result";
     }
 
+    LoopbackSound mixer; // outlives the drivers, whose end shuts the sound down
     BoxRecorder boxes;
 };
 
@@ -182,9 +192,12 @@ TEST_F(MissionScenarioTest, FreeDrivingNeverEnds) {
 TEST_F(MissionScenarioTest, AMissionThatEndsWhilePausedResumesTheMusic) {
     ScriptedDriver driver;
     PauseTheFirstMission(driver);
+    const ALint pausedAt = SampleOffset(music.source);
+    EXPECT_GT(pausedAt, 0) << "the menu's music did not play";
     driver.Run(40);
     ASSERT_TRUE(paused);
     ASSERT_EQ(SourceState(music.source), AL_PAUSED);
+    EXPECT_EQ(SampleOffset(music.source), pausedAt) << "the music went on in the pause";
     missionList.current->timer.time = 0.01f; // ten paused frames left
     driver.Run(12);
     EXPECT_EQ(gameState, STATE_MISSION_SELECT);

@@ -1,7 +1,11 @@
-// The sound system, its sources and the music stream on OpenAL Soft's null device,
-// which plays in real time without a sound card.
+// The sound system, its sources and the music stream. On OpenAL Soft's null device,
+// which plays in real time without a sound card: the device opens, the buffers get
+// their formats and a looping source keeps playing. Whatever depends on how far a
+// source has played runs on the loopback device, which mixes only what the test
+// renders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <new>
@@ -13,6 +17,7 @@
 #include "engine/SoundSource.h"
 #include "engine/SoundSystem.h"
 #include "support/BoxRecorder.h"
+#include "support/LoopbackSound.h"
 #include "support/OggFixture.h"
 #include "support/TempFolder.h"
 #include "support/WavFixtures.h"
@@ -21,7 +26,9 @@ namespace {
 
 const float here[3] = {0.0f, 0.0f, 1.0f};
 const int chunkFrames = KOggFile::chunkBytes / 4;
+const double frameStep = 1.0 / 60;
 
+// Polls a state of the real-time device; the ceiling only bounds a failing test.
 template <typename Condition>
 bool WaitFor(double seconds, Condition condition) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -69,6 +76,12 @@ protected:
 
     BoxRecorder boxes;
     TempFolder folder;
+};
+
+// The same system on the loopback device: sources move on only by what Advance renders.
+class PlaybackTest : public NullDeviceTest {
+protected:
+    LoopbackSound sound;
 };
 
 TEST_F(NullDeviceTest, BuffersGetTheFormatTableAndExactSizes) {
@@ -134,7 +147,7 @@ TEST_F(NullDeviceTest, LimitOfSixteenAndLongNamesCut) {
     EXPECT_EQ(boxes.boxes().back().text, "Pasiektas garsu limitas");
 }
 
-TEST_F(NullDeviceTest, SourcePlaysOnceStopsAndStartsAgain) {
+TEST_F(PlaybackTest, SourcePlaysOnceStopsAndStartsAgain) {
     const ALuint beep = LoadOne("beep.wav", MonoWav(22050 / 5)); // 0.2 s
     const float point[3] = {0.0f, 0.0f, 1.0f};
     KSoundSource source;
@@ -145,15 +158,17 @@ TEST_F(NullDeviceTest, SourcePlaysOnceStopsAndStartsAgain) {
     EXPECT_EQ(boxes.boxes()[0].text, "Klaida: garsas kuriamas antra karta");
 
     source.Play();
-    ASSERT_TRUE(WaitFor(1.0, [&] { return SourceInt(source.source, AL_SAMPLE_OFFSET) > 1000; }));
+    sound.Advance(0.1);
     const ALint offset = SourceInt(source.source, AL_SAMPLE_OFFSET);
+    EXPECT_NEAR(offset, 2205, 64);
     source.Play(); // already playing: not started again from the top
-    EXPECT_GE(SourceInt(source.source, AL_SAMPLE_OFFSET), offset);
+    EXPECT_EQ(SourceInt(source.source, AL_SAMPLE_OFFSET), offset);
+    source.Update();
+    EXPECT_TRUE(source.playing);
 
-    ASSERT_TRUE(WaitFor(1.0, [&] {
-        source.Update();
-        return !source.playing;
-    }));
+    sound.Advance(0.11);
+    source.Update();
+    EXPECT_FALSE(source.playing);
     EXPECT_EQ(source.state, AL_STOPPED);
     source.Play();
     EXPECT_EQ(SourceInt(source.source, AL_SOURCE_STATE), AL_PLAYING);
@@ -167,19 +182,32 @@ TEST_F(NullDeviceTest, SourcePlaysOnceStopsAndStartsAgain) {
     EXPECT_FALSE(alIsSource(source.source));
 }
 
+// The null device mixes in real time on its own thread: a looping sound is played past
+// its end (its offset is seen to start over while it plays) and goes on.
 TEST_F(NullDeviceTest, LoopingSourceKeepsPlaying) {
-    const ALuint loop = LoadOne("loop.wav", MonoWav(22050 / 20));
+    const ALuint loop = LoadOne("loop.wav", MonoWav(22050 / 4));
     KSoundSource source;
     source.Create(loop, here, true);
     source.Play();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ALint furthest = 0;
+    bool wrapped = false, stopped = false;
+    WaitFor(60.0, [&] {
+        const ALint offset = SourceInt(source.source, AL_SAMPLE_OFFSET);
+        // Read after the offset: a source that has stopped never plays again by itself.
+        const ALint state = SourceInt(source.source, AL_SOURCE_STATE);
+        stopped = state != AL_PLAYING;
+        wrapped = !stopped && offset < furthest;
+        if (!stopped) furthest = std::max(furthest, offset);
+        return wrapped || stopped;
+    });
+    EXPECT_TRUE(wrapped) << "never played past its end; furthest sample " << furthest;
     source.Update();
     EXPECT_TRUE(source.playing);
     EXPECT_EQ(source.state, AL_PLAYING);
     source.Destroy();
 }
 
-class MusicTest : public NullDeviceTest {
+class MusicTest : public PlaybackTest {
 protected:
     std::string WriteTrack(const std::string& name, int frames) {
         const std::string path = folder.path + name;
@@ -193,17 +221,23 @@ TEST_F(MusicTest, LoadQueuesFourChunksThenPausesAndResumes) {
     ASSERT_TRUE(music.created);
     EXPECT_EQ(SourceInt(music.source, AL_BUFFERS_QUEUED), 4);
     EXPECT_EQ(SourceInt(music.source, AL_SOURCE_STATE), AL_INITIAL);
+    sound.Advance(0.1);
+    EXPECT_EQ(SourceInt(music.source, AL_SAMPLE_OFFSET), 0) << "played before Resume";
     music.Resume();
     EXPECT_EQ(SourceInt(music.source, AL_SOURCE_STATE), AL_PLAYING);
-    ASSERT_TRUE(WaitFor(1.0, [&] { return SourceInt(music.source, AL_SAMPLE_OFFSET) > 2000; }));
+    sound.Advance(0.1);
+    const ALint paused = SourceInt(music.source, AL_SAMPLE_OFFSET);
+    EXPECT_NEAR(paused, 4410, 64);
     music.Pause();
     EXPECT_EQ(SourceInt(music.source, AL_SOURCE_STATE), AL_PAUSED);
-    const ALint paused = SourceInt(music.source, AL_SAMPLE_OFFSET);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    sound.Advance(0.1);
     EXPECT_EQ(SourceInt(music.source, AL_SAMPLE_OFFSET), paused);
     music.Resume();
     EXPECT_EQ(SourceInt(music.source, AL_SOURCE_STATE), AL_PLAYING);
-    EXPECT_GE(SourceInt(music.source, AL_SAMPLE_OFFSET), paused);
+    EXPECT_EQ(SourceInt(music.source, AL_SAMPLE_OFFSET), paused) << "not continued at the paused sample";
+    music.Resume(); // already playing: changes nothing
+    sound.Advance(0.1);
+    EXPECT_NEAR(SourceInt(music.source, AL_SAMPLE_OFFSET), paused + 4410, 64);
     music.Stop();
     EXPECT_EQ(SourceInt(music.source, AL_SOURCE_STATE), AL_STOPPED);
     EXPECT_TRUE(boxes.boxes().empty());
@@ -216,8 +250,8 @@ TEST_F(MusicTest, LoopingTrackIsRefilledPastItsEnd) {
     music.Resume();
     testing::internal::CaptureStdout();
     int refills = 0;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1800);
-    while (std::chrono::steady_clock::now() < end) {
+    for (int frame = 0; frame < 108; ++frame) { // 1.8 s of frames
+        sound.Advance(frameStep);
         const ALint processed = SourceInt(music.source, AL_BUFFERS_PROCESSED);
         music.Update();
         if (processed > 0) {
@@ -226,10 +260,9 @@ TEST_F(MusicTest, LoopingTrackIsRefilledPastItsEnd) {
         }
         EXPECT_EQ(SourceInt(music.source, AL_BUFFERS_QUEUED), 4);
         ASSERT_EQ(music.state, AL_PLAYING);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_GE(refills, 3); // past the two chunks of the track
+    EXPECT_EQ(refills, 4); // every chunk played in 1.8 s, past the two of the track
 }
 
 // Frames slower than the queued music (here: no update at all) let the queue run dry;
@@ -240,8 +273,8 @@ TEST_F(MusicTest, ALoopingTrackThatRanDryIsRefilledAndGoesOn) {
     music.Update();
     EXPECT_EQ(music.state, AL_INITIAL) << "an update started the music before Resume";
     music.Resume();
-    ASSERT_TRUE(WaitFor(4.0, [&] { return SourceInt(music.source, AL_SOURCE_STATE) == AL_STOPPED; }))
-        << "the queue did not run dry";
+    sound.Advance(1.6); // longer than the four queued chunks
+    ASSERT_EQ(SourceInt(music.source, AL_SOURCE_STATE), AL_STOPPED) << "the queue did not run dry";
     music.Update();
     EXPECT_EQ(music.state, AL_PLAYING);
     EXPECT_EQ(SourceInt(music.source, AL_BUFFERS_QUEUED), 4);
@@ -257,10 +290,12 @@ TEST_F(MusicTest, TrackWithoutLoopRunsOutAndStops) {
     music.Load(WriteTrack("once.ogg", chunkFrames * 5 / 2).c_str(), here, false);
     EXPECT_EQ(SourceInt(music.source, AL_BUFFERS_QUEUED), 2);
     music.Resume();
-    const bool stopped = WaitFor(2.0, [&] {
+    bool stopped = false;
+    for (int frame = 0; frame < 2 * 60 && !stopped; ++frame) {
+        sound.Advance(frameStep);
         music.Update();
-        return music.state == AL_STOPPED;
-    });
+        stopped = music.state == AL_STOPPED;
+    }
     for (int i = 0; i < 10; ++i)
         music.Update();
     std::string console = testing::internal::GetCapturedStdout();

@@ -1,14 +1,12 @@
-// The real output, written by OpenAL Soft's wave-file writer: the music and then a
-// sound effect must be heard, with the silence of the paused music between them.
+// The mixed output, rendered frame by frame through OpenAL Soft's loopback device: the
+// music and then a sound effect must be heard, with the silence of the paused music
+// between them.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
 #include <new>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/GameValues.h"
@@ -16,63 +14,65 @@
 #include "engine/SoundSource.h"
 #include "engine/SoundSystem.h"
 #include "support/BoxRecorder.h"
-#include "support/OwnProcess.h"
-#include "support/TempFolder.h"
+#include "support/LoopbackSound.h"
 
 namespace {
 
 const std::string dataset = std::string(FELMORA_OUTPUT_DIR) + "/duomenys/";
-const int outputRate = 44100;
-const int windowFrames = outputRate / 20; // 50 ms
+const int windowFrames = LoopbackSound::rate / 20; // 50 ms
+const double frameStep = 1.0 / 60;
 
-void RunFor(double seconds, KSoundSource* source) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
+// Frames of the game's sound work, each followed by one frame step of output.
+void RunFor(LoopbackSound& sound, double seconds, KSoundSource* source, std::vector<int16_t>& output) {
+    for (int frame = 0; frame < std::lround(seconds / frameStep); ++frame) {
         soundSystem.UpdateListener();
         music.Update();
         if (source) source->Update();
-        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        const std::vector<int16_t> mixed = sound.Advance(frameStep);
+        output.insert(output.end(), mixed.begin(), mixed.end());
     }
 }
 
-// The game's own steps: music from the menu, paused; then the horn.
-void PlayMusicThenHorn() {
+// The game's own steps: music from the menu, paused; then the horn. Returns the output,
+// 16-bit stereo.
+std::vector<int16_t> PlayMusicThenHorn() {
+    LoopbackSound sound;
     BoxRecorder boxes;
+    new (&soundSystem) KSoundSystem();
+    new (&music) KMusic();
     garsIj = true;
     soundSystem.Init();
+    std::vector<int16_t> output;
+    EXPECT_TRUE(soundSystem.initialized);
+    if (!soundSystem.initialized) return output;
     soundSystem.LoadFolder((dataset + "garsai/").c_str());
     soundSystem.listenerPos = menuListenerPos;
     music.Load((dataset + "muzika/Zandrell.ogg").c_str(), menuListenerPos, true);
     music.Resume();
-    RunFor(1.5, nullptr);
+    RunFor(sound, 1.5, nullptr, output);
     music.Pause();
-    RunFor(0.6, nullptr);
+    RunFor(sound, 0.6, nullptr, output);
     KSoundSource horn;
     horn.Create(soundSystem.Find("signalas.wav"), menuListenerPos, false);
     horn.Play();
-    RunFor(1.0, &horn);
+    RunFor(sound, 1.0, &horn, output);
     horn.Destroy();
     music.Release();
     soundSystem.Shutdown();
+    garsIj = false;
     EXPECT_TRUE(boxes.boxes().empty());
+    return output;
 }
 
-// Loudness of each 50 ms of the recording's 16-bit stereo data.
-std::vector<double> WindowLoudness(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const size_t data = bytes.find("data");
+// Loudness of the left channel in each 50 ms of 16-bit stereo output.
+std::vector<double> WindowLoudness(const std::vector<int16_t>& output) {
     std::vector<double> loudness;
-    if (data == std::string::npos) return loudness;
-    const size_t start = data + 8;
-    const size_t frames = (bytes.size() - start) / 4;
+    const size_t frames = output.size() / 2;
     for (size_t w = 0; w + windowFrames <= frames; w += windowFrames) {
         double sum = 0.0;
         for (size_t i = w; i < w + windowFrames; ++i) {
-            const size_t at = start + 4 * i;
-            const int16_t left = static_cast<int16_t>(static_cast<unsigned char>(bytes[at]) |
-                                                      static_cast<unsigned char>(bytes[at + 1]) << 8);
-            sum += static_cast<double>(left) * left;
+            const double left = output[2 * i];
+            sum += left * left;
         }
         loudness.push_back(std::sqrt(sum / windowFrames));
     }
@@ -102,22 +102,12 @@ std::string Shape(const std::vector<double>& loudness) {
 }
 
 TEST(SoundRecordingTest, MusicAndAnEffectAreHeard) {
-    static TempFolder folder;
-    const std::string recording = folder.path + "output.wav";
-    if (RunningInOwnProcess()) {
-        PlayMusicThenHorn();
-        return;
-    }
-    const std::string config = folder.Write("alsoft.conf", "[general]\ndrivers=wave\nsample-type=int16\n"
-                                                          "channels=stereo\nfrequency=44100\n[wave]\nfile=" +
-                                                              recording + "\n");
-    ASSERT_EQ(RunCurrentTestInOwnProcess({{"ALSOFT_CONF", config}, {"ALSOFT_DRIVERS", ""}}), 0);
-    const std::vector<double> loudness = WindowLoudness(recording);
+    const std::vector<double> loudness = WindowLoudness(PlayMusicThenHorn());
     ASSERT_GT(loudness.size(), 40u);
     std::string levels;
     for (double level : loudness)
         levels += std::to_string(static_cast<int>(level)) + " ";
-    // Silence before the music starts may lead; the music, the pause, the horn follow.
+    // The music, the pause, the horn.
     const std::string shape = Shape(loudness);
     EXPECT_NE(shape.find("LqL"), std::string::npos) << shape << "\n" << levels;
 }

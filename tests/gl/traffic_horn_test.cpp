@@ -1,9 +1,8 @@
-// The traffic's horns on OpenAL Soft's null device: every car placed gets a source of
-// its own on the horn sound, a car kept waiting sounds it at its place, and releasing
-// the cars gives the sources back.
+// The traffic's horns on OpenAL Soft's loopback device, which mixes only what the test
+// renders: every car placed gets a source of its own on the horn sound, a car kept
+// waiting sounds it at its place, and releasing the cars gives the sources back.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <new>
 #include <set>
 #include <string>
@@ -14,6 +13,7 @@
 #include "game/traffic/Traffic.h"
 #include "platform/random.h"
 #include "support/BoxRecorder.h"
+#include "support/LoopbackSound.h"
 #include "support/TrafficTown.h"
 
 namespace {
@@ -27,7 +27,6 @@ ALint SourceInt(ALuint source, ALenum what) {
 class TrafficHornTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("ALSOFT_DRIVERS", "null", 0);
         new (&soundSystem) KSoundSystem();
         garsIj = true;
         soundSystem.Init();
@@ -43,6 +42,7 @@ protected:
         soundSystem.Shutdown();
         garsIj = false;
     }
+    LoopbackSound sound;
     BoxRecorder boxes;
     TrafficTown town;
 };

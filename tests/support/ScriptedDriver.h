@@ -92,6 +92,10 @@ public:
     // (motion blur then gets its accumulation buffer); the presets follow them.
     std::function<void()> adjustSettings;
 
+    // Called after every frame with its step, for a clock of the test's own that keeps
+    // pace with the game's (the sound's, say).
+    std::function<void(double seconds)> afterFrame;
+
     void Press(WPARAM key) { WndProc(hWnd, WM_KEYDOWN, key, 0); }
     void Release(WPARAM key) { WndProc(hWnd, WM_KEYUP, key, 0); }
     void Hold(WPARAM key, bool down) {
@@ -179,6 +183,7 @@ private:
     void DrawFrame() {
         Counter() += stepCounts;
         RunFrame();
+        if (afterFrame) afterFrame(Step());
     }
 
     LONGLONG stepCounts;

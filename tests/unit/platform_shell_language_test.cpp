@@ -1,13 +1,14 @@
 // The user's language from the locale, and starting a program as the shell's "open".
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <sys/stat.h>
-#include <thread>
 
 #include "platform/language.h"
 #include "platform/shell.h"
@@ -78,14 +79,22 @@ protected:
         ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
         previousDir = cwd;
         ASSERT_EQ(chdir(folder.path.c_str()), 0);
+        // A program started detached is nobody's child; with this process as their
+        // subreaper it becomes ours once the call returns, so the test sees at once
+        // whether one was started and can wait for it to end.
+        ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
     }
-    void TearDown() override { ASSERT_EQ(chdir(previousDir.c_str()), 0); }
+    void TearDown() override {
+        prctl(PR_SET_CHILD_SUBREAPER, 0);
+        ASSERT_EQ(chdir(previousDir.c_str()), 0);
+    }
 
     void WriteProgram(const std::string& name, const std::string& script) {
         const std::string path = folder.Write(name, "#!/bin/sh\n" + script);
         chmod(path.c_str(), 0755);
     }
     bool Exists(const std::string& name) const { return access((folder.path + name).c_str(), F_OK) == 0; }
+    static bool AnyProgramStarted() { return !(waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD); }
 };
 
 intptr_t Code(HINSTANCE result) {
@@ -93,29 +102,30 @@ intptr_t Code(HINSTANCE result) {
 }
 
 TEST_F(PlatformShellStartTest, OpenStartsTheProgramDetachedWithoutWaiting) {
-    // The program notes its own start, then takes a while before it ends.
-    WriteProgram("Felmora", "pwd > started\nsleep 1\ntouch ended\n");
-    const auto before = std::chrono::steady_clock::now();
+    // The program notes its own start, then ends only when the test says so (or after a
+    // minute, so that a call that waits for it still comes back).
+    WriteProgram("Felmora", "pwd > started\nfor i in $(seq 600); do [ -e go ] && break; sleep 0.1; done\n"
+                            "touch ended\n");
     EXPECT_GT(Code(ShellExecuteA(nullptr, "open", "Felmora.exe", nullptr, nullptr, 5)), 32);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
-    EXPECT_LT(seconds, 0.5) << "waited for the program";
-    for (int i = 0; i < 100 && !Exists("started"); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_TRUE(Exists("started"));
+    EXPECT_FALSE(Exists("ended")) << "waited for the program";
+    std::ofstream(folder.path + "go").close();
+    int status = -1;
+    ASSERT_GT(waitpid(-1, &status, 0), 0) << "no program was started";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(Exists("ended"));
     std::ifstream started(folder.path + "started");
     std::string where;
     std::getline(started, where);
     EXPECT_EQ(where + "/", folder.path) << "not started in the current directory";
-    EXPECT_FALSE(Exists("ended"));
 }
 
 TEST_F(PlatformShellStartTest, AMissingProgramOrAnotherVerbStartsNothing) {
+    ASSERT_FALSE(AnyProgramStarted()) << "a child of this process is left from before";
     EXPECT_EQ(Code(ShellExecuteA(nullptr, "open", "Felmora.exe", nullptr, nullptr, 5)), SE_ERR_FNF);
     WriteProgram("Felmora", "touch started\n");
     EXPECT_EQ(Code(ShellExecuteA(nullptr, "edit", "Felmora.exe", nullptr, nullptr, 5)), SE_ERR_NOASSOC);
     EXPECT_EQ(Code(ShellExecuteA(nullptr, "open", "Felmora.exe", "-x", nullptr, 5)), SE_ERR_NOASSOC);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_FALSE(Exists("started"));
+    EXPECT_FALSE(AnyProgramStarted());
 }
 
 } // namespace
