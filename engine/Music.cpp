@@ -59,22 +59,27 @@ void KMusic::RequeuePlayed() {
     QueueOne();
 }
 
-// One buffer a frame keeps the cost of a frame even.
+// One buffer a frame keeps the cost of a frame even. A looping track whose source has
+// stopped ran dry: every buffer then counts as played, even one queued since, so the
+// queue is left as it is until playback starts again and refills all of it at once.
 void KMusic::Update() {
     if (!created) return;
-    ALint processed = 0;
-    alGetSourcei(source, AL_BUFFERS_PROCESSED, &processed);
-    if (processed > 0) RequeuePlayed();
-    if (position) alSourcefv(source, AL_POSITION, position);
     alGetSourcei(source, AL_SOURCE_STATE, &state);
-    if (state == AL_STOPPED && resumed && loop) RestartDry();
+    const bool dry = loop && state == AL_STOPPED;
+    if (!dry) {
+        ALint processed = 0;
+        alGetSourcei(source, AL_BUFFERS_PROCESSED, &processed);
+        if (processed > 0) RequeuePlayed();
+    }
+    if (position) alSourcefv(source, AL_POSITION, position);
+    if (dry && resumed) RestartDry();
 }
 
 // A looping track stops only when its queue has run dry: one frame (or a stall of the
-// machine) took longer than the queued music. Playing the source again as it stands
-// would repeat the chunks already heard, so every played buffer is refilled first;
-// the music then goes on from where the decoder is, instead of staying silent until
-// the next Resume.
+// machine) took longer than the queued music, or the game was paused just then.
+// Playing the source again as it stands would repeat the chunks already heard, so every
+// played buffer is refilled first; the music then goes on from where the decoder is,
+// the first chunk not yet heard.
 void KMusic::RestartDry() {
     ALint processed = 0;
     alGetSourcei(source, AL_BUFFERS_PROCESSED, &processed);
@@ -87,7 +92,10 @@ void KMusic::Resume() {
     if (!created) return;
     resumed = true;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
-    if (state != AL_PLAYING) alSourcePlay(source);
+    if (loop && state == AL_STOPPED)
+        RestartDry();
+    else if (state != AL_PLAYING)
+        alSourcePlay(source);
 }
 
 void KMusic::Pause() {

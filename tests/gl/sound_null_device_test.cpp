@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <new>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/GameValues.h"
 #include "engine/Music.h"
@@ -282,6 +284,59 @@ TEST_F(MusicTest, ALoopingTrackThatRanDryIsRefilledAndGoesOn) {
     music.Stop();
     music.Update();
     EXPECT_EQ(music.state, AL_STOPPED);
+    EXPECT_TRUE(boxes.boxes().empty());
+}
+
+// A track whose chunks are told apart by their loudness: chunk k (from 0) is a tone of
+// amplitude 0.05 * (k + 1).
+std::string WriteLouderChunks(const std::string& path, int chunks) {
+    std::vector<float> samples(static_cast<size_t>(chunks) * chunkFrames * 2);
+    for (size_t i = 0; i < samples.size() / 2; ++i) {
+        const float level = 0.05f * static_cast<float>(i / chunkFrames + 1);
+        samples[2 * i] = samples[2 * i + 1] = level * static_cast<float>(std::sin(2.0 * M_PI * 440.0 * i / 44100));
+    }
+    WriteOggVorbis(path, samples, 2, 44100, 0.3f);
+    return path;
+}
+
+double Loudness(const std::vector<int16_t>& output) {
+    double sum = 0.0;
+    for (int16_t sample : output) sum += static_cast<double>(sample) * sample;
+    return output.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(output.size()));
+}
+
+// After the queue ran dry the music goes on with the first chunk not yet heard, the
+// fifth: not with a chunk played before (heard twice), nor past one never heard
+// (skipped). So whether the dry track restarts in an update or is paused first, for a
+// frame or for many, and then resumed.
+TEST_F(MusicTest, MusicThatRanDryGoesOnWithTheFirstChunkNotHeard) {
+    const struct {
+        const char* name;
+        int pausedFrames; // -1: not paused, the next update restarts it
+    } cases[] = {{"restarted by the update", -1}, {"paused for a frame", 1}, {"paused for ten frames", 10}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        music.Load(WriteLouderChunks(folder.path + "louder.ogg", 8).c_str(), here, true);
+        music.Resume();
+        double heard[4];
+        for (double& level : heard) level = Loudness(sound.Advance(0.3715));
+        sound.Advance(0.1);
+        ASSERT_EQ(SourceInt(music.source, AL_SOURCE_STATE), AL_STOPPED) << "the queue did not run dry";
+        ASSERT_GT(heard[3], heard[0] * 3.0) << "the chunks are not told apart";
+        const double step = (heard[3] - heard[0]) / 3.0;
+        if (each.pausedFrames >= 0) {
+            music.Pause();
+            for (int frame = 0; frame < each.pausedFrames; ++frame) music.Update();
+            music.Resume();
+        } else {
+            music.Update();
+        }
+        ASSERT_EQ(SourceInt(music.source, AL_SOURCE_STATE), AL_PLAYING);
+        const double next = Loudness(sound.Advance(0.2));
+        EXPECT_NEAR(next, heard[3] + step, step / 2) << "heard " << heard[0] << ", " << heard[1] << ", " << heard[2]
+                                                    << ", " << heard[3] << " before";
+        music.Release();
+    }
     EXPECT_TRUE(boxes.boxes().empty());
 }
 
