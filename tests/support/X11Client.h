@@ -281,3 +281,16 @@ private:
         return found;
     }
 };
+
+// The keyboard's auto-repeat on or off for as long as it lives; then as it was.
+class AutoRepeatSetting {
+public:
+    AutoRepeatSetting(X11Client& x11, bool on) : x11(x11), before(x11.AutoRepeat()) { x11.SetAutoRepeat(on); }
+    ~AutoRepeatSetting() { x11.SetAutoRepeat(before); }
+    AutoRepeatSetting(const AutoRepeatSetting&) = delete;
+    AutoRepeatSetting& operator=(const AutoRepeatSetting&) = delete;
+
+private:
+    X11Client& x11;
+    bool before;
+};
