@@ -1,8 +1,10 @@
 // The real game under the test's X server, played from its menu by keys alone in each
-// of its languages: main menu, mission selection, details, driving, pause, back to the
-// menu, the about page, back, and the end. Every screen must show a picture of its own
-// (not one colour, not the screen before), no box may appear, and the game must end
-// with exit code 0. The screens' pictures go into the build output.
+// of its languages with the options left off, and once with every option on as a
+// player who ticks every box in the launcher would play: main menu, mission selection,
+// details, driving, pause, back to the menu, the about page, back, and the end. Every
+// screen must show a picture of its own (not one colour, not the screen before), no
+// box may appear, and the game must end with exit code 0. The screens' pictures go
+// into the build output.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -118,7 +120,7 @@ TEST_P(MenuWalkTest, FromTheMenuToADriveAndBackToTheEndByKeys) {
 
 INSTANTIATE_TEST_SUITE_P(Walks, MenuWalkTest,
                          testing::Values(Walk{"LT", OptionsOff("LT")}, Walk{"LV", OptionsOff("LV")},
-                                         Walk{"EN", OptionsOff("EN")}),
+                                         Walk{"EN", OptionsOff("EN")}, Walk{"EveryOptionOn", EveryOptionOn("EN")}),
                          [](const testing::TestParamInfo<Walk>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -16,6 +16,16 @@ struct GameOptions {
     bool namesListed = false; // the display and sound device names the launcher finds; else empty
 };
 
+// Every box ticked, V-Sync as the launcher offers it (on), in the language; the window
+// stays a window (full screen would change the mode of the X server the tests share).
+inline GameOptions EveryOptionOn(const char* language) {
+    GameOptions options;
+    options.language = language;
+    options.vSync = options.shadows = options.motionBlur = options.bestQuality = options.sound = true;
+    options.namesListed = true;
+    return options;
+}
+
 // The file's text (the launcher's headers stay out of the tests that include X11's,
 // whose BOOL differs from the platform's).
 std::string LauncherWrittenSettings(const GameOptions& options);
