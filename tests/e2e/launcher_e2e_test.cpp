@@ -34,8 +34,8 @@ bool Exists(const std::string& path) {
     return access(path.c_str(), F_OK) == 0;
 }
 
-// Keys to the focused window, typed one after the other (the dialog takes them in turn,
-// however long it takes).
+// Keys to the focused window, typed as a person types them; the dialog takes them in
+// order, however slowly it runs.
 int Keys(const std::string& keys) {
     return std::system(("xdotool key --delay 120 " + keys).c_str());
 }
@@ -66,8 +66,8 @@ protected:
     std::vector<long> Buttons(Window dialog) { return x11.Pixels(dialog, 0, 340, 383, 30); }
 
     // Waits until the dialog's picture is drawn (many colours) and the same in two looks
-    // in a row (GTK animates the ticks of the check boxes once set); the picture.
-    std::vector<long> StillPicture(Window dialog) {
+    // in a row (GTK animates the ticks of the check boxes once set).
+    void WaitForStillPicture(Window dialog) {
         int width = 0, height = 0;
         std::vector<long> last, now;
         x11.Size(dialog, width, height);
@@ -77,7 +77,6 @@ protected:
             last = now;
             return still;
         });
-        return now;
     }
 
     void Screenshot(Window window, const std::string& name) {
@@ -98,7 +97,7 @@ TEST_F(LauncherE2eTest, ChosenSettingsAreSavedAndTheGameStartsWithThem) {
     EXPECT_EQ(width, 383);
     EXPECT_EQ(height, 426);
     ASSERT_TRUE(FocusWindow(dialog));
-    StillPicture(dialog);
+    WaitForStillPicture(dialog);
     Screenshot(dialog, "settings_en");
     const std::vector<long> englishButtons = Buttons(dialog);
     ASSERT_GT(std::set<long>(englishButtons.begin(), englishButtons.end()).size(), 8u) << "the dialog is not drawn";
@@ -109,7 +108,7 @@ TEST_F(LauncherE2eTest, ChosenSettingsAreSavedAndTheGameStartsWithThem) {
     ASSERT_TRUE(ChildProcess::WaitUntil(60, [&] { return x11.Title(dialog) == "Nustatymai"; })) << x11.Title(dialog);
     ASSERT_TRUE(ChildProcess::WaitUntil(60, [&] { return Buttons(dialog) != englishButtons; }))
         << "the buttons were not relabelled";
-    StillPicture(dialog);
+    WaitForStillPicture(dialog);
     Screenshot(dialog, "settings_lt");
 
     ASSERT_EQ(Keys("Tab Return"), 0);
@@ -145,14 +144,12 @@ TEST_F(LauncherE2eTest, TheCloseBoxEndsTheLauncherWithoutSavingOrPlaying) {
     ASSERT_NE(dialog, 0u) << launcher.Stderr();
     ASSERT_TRUE(FocusWindow(dialog));
     // Escape and Enter on the list do nothing either: the dialog is still there to take
-    // the Tab after them (its focus moves on to the next list, which shows).
-    int width = 0, height = 0;
-    ASSERT_TRUE(x11.Size(dialog, width, height));
-    const std::vector<long> before = StillPicture(dialog);
+    // the Tab after them (the focus moves on to the video mode list, which shows it).
+    WaitForStillPicture(dialog);
+    const auto modeList = [&] { return x11.Pixels(dialog, 0, 50, 383, 22); };
+    const std::vector<long> before = modeList();
     ASSERT_EQ(Keys("Escape Return Tab"), 0);
-    ASSERT_TRUE(ChildProcess::WaitUntil(60, [&] {
-        return launcher.HasExited() || x11.Pixels(dialog, 0, 0, width, height) != before;
-    }));
+    ASSERT_TRUE(ChildProcess::WaitUntil(60, [&] { return launcher.HasExited() || modeList() != before; }));
     EXPECT_FALSE(launcher.HasExited()) << "Escape or Enter ended the launcher";
     x11.RequestClose(dialog);
     ASSERT_TRUE(launcher.WaitForExit(60));
