@@ -98,3 +98,13 @@ private:
         return text.str();
     }
 };
+
+// Gone, or a zombie that its parent has not reaped yet (a process that is not the
+// test's child).
+inline bool ProcessEnded(long pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (stat.empty()) return true;
+    const size_t end = stat.rfind(')');
+    return end != std::string::npos && end + 2 < stat.size() && stat[end + 2] == 'Z';
+}

@@ -31,14 +31,16 @@ inline size_t DistinctColours(const std::vector<unsigned char>& rgb) {
     return colours.size();
 }
 
-// The share of pixels that differ clearly between two pictures of one size.
-inline double ChangedShare(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+// The share of pixels that differ between two pictures of one size by more than
+// `threshold` summed over the three channels (by default: clearly).
+inline double ChangedShare(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b,
+                           int threshold = 24) {
     if (a.size() != b.size() || a.empty()) return 1.0;
     size_t changed = 0;
     for (size_t i = 0; i + 2 < a.size(); i += 3) {
         int d = 0;
         for (int c = 0; c < 3; ++c) d += a[i + c] > b[i + c] ? a[i + c] - b[i + c] : b[i + c] - a[i + c];
-        if (d > 24) ++changed;
+        if (d > threshold) ++changed;
     }
     return static_cast<double>(changed) / (a.size() / 3);
 }

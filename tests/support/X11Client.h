@@ -1,21 +1,39 @@
 // What a window manager or a person does to a program's window, for end-to-end tests:
-// find it by its title, ask it to close, read its pixels; and what a screen offers.
+// find it by its title, ask it to close, read its pixels, see it show new frames; and
+// what a screen and its keyboard offer. Every call copes with a window that closes
+// under it: it answers as for a window that is gone.
 #pragma once
 
 #include <X11/Xlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/Xrandr.h>
+#include <poll.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "support/X11ErrorTrap.h"
+
 class X11Client {
 public:
-    X11Client() : display(XOpenDisplay(nullptr)) {}
+    X11Client() : display(XOpenDisplay(nullptr)) {
+        int event = 0, error = 0;
+        if (display && XQueryExtension(display, "DAMAGE", &damageOpcode, &event, &error))
+            XDamageQueryExtension(display, &damageEvent, &error);
+    }
     ~X11Client() {
-        if (display) XCloseDisplay(display);
+        if (!display) return;
+        {
+            X11ErrorTrap trap(display, damageOpcode);
+            for (const auto& watched : damages) XDamageDestroy(display, watched.second);
+        }
+        XCloseDisplay(display);
     }
     X11Client(const X11Client&) = delete;
     X11Client& operator=(const X11Client&) = delete;
@@ -23,15 +41,23 @@ public:
     bool Connected() const { return display != nullptr; }
 
     // The first mapped window of the process whose title is the text; 0 when none.
-    Window FindWindow(const std::string& title, long pid) { return Find(DefaultRootWindow(display), title, pid); }
+    // Windows that close during the walk are skipped.
+    Window FindWindow(const std::string& title, long pid) {
+        X11ErrorTrap trap(display);
+        return Find(DefaultRootWindow(display), title, pid);
+    }
     // The same for a window of any process (one another program started).
-    Window FindWindowOfAnyProcess(const std::string& title) { return Find(DefaultRootWindow(display), title, -1); }
+    Window FindWindowOfAnyProcess(const std::string& title) { return FindWindow(title, -1); }
 
     // The process that made the window (_NET_WM_PID), -1 when it does not say.
-    long PidOf(Window window) { return WindowPid(window); }
+    long PidOf(Window window) {
+        X11ErrorTrap trap(display);
+        return WindowPid(window);
+    }
 
     // The window's title, "" when it has none.
     std::string Title(Window window) {
+        X11ErrorTrap trap(display);
         char* name = nullptr;
         std::string title;
         if (XFetchName(display, window, &name) && name) title = name;
@@ -41,6 +67,7 @@ public:
 
     // The size of the window's inside in pixels; false when it is gone.
     bool Size(Window window, int& width, int& height) {
+        X11ErrorTrap trap(display);
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(display, window, &attributes)) return false;
         width = attributes.width;
@@ -51,6 +78,7 @@ public:
     // The colours of a rectangle of the window, row by row as 0xRRGGBB; empty when it
     // cannot be read.
     std::vector<long> Pixels(Window window, int x, int y, int width, int height) {
+        X11ErrorTrap trap(display);
         std::vector<long> pixels;
         XImage* image = XGetImage(display, window, x, y, width, height, AllPlanes, ZPixmap);
         if (!image) return pixels;
@@ -63,6 +91,7 @@ public:
 
     // The close box: WM_DELETE_WINDOW, as a window manager sends it.
     void RequestClose(Window window) {
+        X11ErrorTrap trap(display);
         XEvent event = {};
         event.xclient.type = ClientMessage;
         event.xclient.window = window;
@@ -76,6 +105,7 @@ public:
 
     // The colour at a point of the window, as 0xRRGGBB; -1 when it cannot be read.
     long PixelAt(Window window, int x, int y) {
+        X11ErrorTrap trap(display);
         XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
         if (!image) return -1;
         const long pixel = static_cast<long>(XGetPixel(image, 0, 0) & 0xffffff);
@@ -87,6 +117,7 @@ public:
     // size): 60 Hz, that size, for as long as this connection lives. False when it
     // cannot be added.
     bool AddDisplayMode(unsigned width, unsigned height) {
+        X11ErrorTrap trap(display);
         const Window root = DefaultRootWindow(display);
         XRRScreenResources* resources = XRRGetScreenResources(display, root);
         if (!resources || resources->noutput < 1) {
@@ -117,6 +148,7 @@ public:
     // The whole window as RGB rows from the bottom up (as GL reads them); empty when it
     // cannot be read.
     std::vector<unsigned char> Capture(Window window, int& width, int& height) {
+        X11ErrorTrap trap(display);
         std::vector<unsigned char> rgb;
         XWindowAttributes attributes;
         width = height = 0;
@@ -137,8 +169,84 @@ public:
         return rgb;
     }
 
+    // Waits until the window has shown `count` new frames (a program that draws each
+    // frame whole puts a new picture into its window every frame), counted from now;
+    // false when the time runs out first or the window is gone.
+    bool WaitForFrames(Window window, int count, double seconds) {
+        X11ErrorTrap trap(display, damageOpcode);
+        if (damageEvent < 0) return false;
+        auto watched = damages.find(window);
+        if (watched == damages.end())
+            watched = damages.emplace(window, XDamageCreate(display, window, XDamageReportRawRectangles)).first;
+        // Every drawing is reported: what the server reported up to now is old.
+        XSync(display, False);
+        DropQueuedEvents();
+        const auto end =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
+        for (int frame = 0; frame < count; ++frame)
+            if (!WaitForDamage(window, watched->second, end)) return false;
+        return true;
+    }
+
+    // Stops counting the window's frames (a window of a later program may get its id).
+    void ForgetFrames(Window window) {
+        auto watched = damages.find(window);
+        if (watched == damages.end()) return;
+        X11ErrorTrap trap(display, damageOpcode);
+        XDamageDestroy(display, watched->second);
+        damages.erase(watched);
+    }
+
+    // The keyboard's auto-repeat (for every key), as a key held down repeats its press.
+    bool AutoRepeat() {
+        XKeyboardState state;
+        XGetKeyboardControl(display, &state);
+        return state.global_auto_repeat == AutoRepeatModeOn;
+    }
+    void SetAutoRepeat(bool on) {
+        XKeyboardControl control;
+        control.auto_repeat_mode = on ? AutoRepeatModeOn : AutoRepeatModeOff;
+        XChangeKeyboardControl(display, KBAutoRepeatMode, &control);
+        XSync(display, False);
+    }
+
 private:
     Display* display;
+    int damageOpcode = 0;
+    int damageEvent = -1;
+    std::map<Window, Damage> damages;
+
+    // The last rectangle of one drawing (a drawing may report several).
+    bool IsDamageOf(const XEvent& event, Damage damage) const {
+        if (event.type != damageEvent + XDamageNotify) return false;
+        const XDamageNotifyEvent& notify = reinterpret_cast<const XDamageNotifyEvent&>(event);
+        return notify.damage == damage && !notify.more;
+    }
+
+    // The connection asks for no events but the damage reports.
+    void DropQueuedEvents() {
+        XEvent event;
+        while (XPending(display)) XNextEvent(display, &event);
+    }
+
+    bool WaitForDamage(Window window, Damage damage, std::chrono::steady_clock::time_point end) {
+        for (;;) {
+            while (XPending(display)) {
+                XEvent event;
+                XNextEvent(display, &event);
+                if (IsDamageOf(event, damage)) return true;
+            }
+            using std::chrono::milliseconds;
+            const long long left =
+                std::chrono::duration_cast<milliseconds>(end - std::chrono::steady_clock::now()).count();
+            if (left <= 0) return false;
+            pollfd connection = {ConnectionNumber(display), POLLIN, 0};
+            if (poll(&connection, 1, static_cast<int>(std::min<long long>(left, 100))) == 0) {
+                XWindowAttributes attributes;
+                if (!XGetWindowAttributes(display, window, &attributes)) return false; // gone
+            }
+        }
+    }
 
     long WindowPid(Window window) {
         Atom type = 0;
@@ -172,4 +280,17 @@ private:
         if (children) XFree(children);
         return found;
     }
+};
+
+// The keyboard's auto-repeat on or off for as long as it lives; then as it was.
+class AutoRepeatSetting {
+public:
+    AutoRepeatSetting(X11Client& x11, bool on) : x11(x11), before(x11.AutoRepeat()) { x11.SetAutoRepeat(on); }
+    ~AutoRepeatSetting() { x11.SetAutoRepeat(before); }
+    AutoRepeatSetting(const AutoRepeatSetting&) = delete;
+    AutoRepeatSetting& operator=(const AutoRepeatSetting&) = delete;
+
+private:
+    X11Client& x11;
+    bool before;
 };
