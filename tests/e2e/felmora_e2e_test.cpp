@@ -42,9 +42,8 @@ TEST_F(FelmoraE2eTest, ClosingTheWindowEndsTheGameCleanly) {
 
 TEST_F(FelmoraE2eTest, TheMenusEndItemEndsTheGameCleanly) {
     ChildProcess game(folder.Path() + "Felmora", folder.Path());
-    const Window window = WaitForGameWindow(x11, game);
+    const Window window = WaitForFocusedGameWindow(x11, game);
     ASSERT_NE(window, 0u);
-    ASSERT_TRUE(FocusWindow(window));
     GameScreen screen(x11, window);
     for (const char* key : {"Down", "Down", "Return"}) ASSERT_TRUE(screen.Tap(key)) << key << " was not taken";
     ExpectCleanShutdown(game);

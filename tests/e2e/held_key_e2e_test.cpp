@@ -29,9 +29,8 @@ protected:
 
 TEST_F(HeldKeyE2eTest, EnterHeldOnTheAboutItemShowsTheAboutPageOnce) {
     ChildProcess game(folder.Path() + "Felmora", folder.Path());
-    const Window window = WaitForGameWindow(x11, game);
+    const Window window = WaitForFocusedGameWindow(x11, game);
     ASSERT_NE(window, 0u);
-    ASSERT_TRUE(FocusWindow(window));
     GameScreen screen(x11, window);
 
     // The about page as a tap opens it, and back to the menu with the about item chosen.

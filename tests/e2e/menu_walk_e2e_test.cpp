@@ -71,9 +71,8 @@ protected:
 TEST_P(MenuWalkTest, FromTheMenuToADriveAndBackToTheEndByKeys) {
     ChildProcess felmora(folder.Path() + "Felmora", folder.Path());
     game = &felmora;
-    const Window window = WaitForGameWindow(x11, felmora);
+    const Window window = WaitForFocusedGameWindow(x11, felmora);
     ASSERT_NE(window, 0u);
-    ASSERT_TRUE(FocusWindow(window));
     screen = std::make_unique<GameScreen>(x11, window);
 
     ASSERT_NO_FATAL_FAILURE(Expect("1_main_menu"));

@@ -61,8 +61,8 @@ protected:
         ChildProcess game(folder.Path() + "Felmora", folder.Path());
         Shot shot;
         settled = false;
-        const Window window = WaitForGameWindow(x11, game);
-        if (window == 0 || !FocusWindow(window)) return shot;
+        const Window window = WaitForFocusedGameWindow(x11, game);
+        if (window == 0) return shot;
         GameScreen screen(x11, window);
         // Mission selection, details, the drive: each a new screen.
         for (int i = 0; i < 3; ++i) {

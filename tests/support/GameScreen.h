@@ -157,3 +157,13 @@ inline Window WaitForGameWindow(X11Client& x11, ChildProcess& game) {
 inline bool FocusWindow(Window window) {
     return std::system(("xdotool windowfocus --sync " + std::to_string(window)).c_str()) == 0;
 }
+
+// The started game's window once it shows and has the keyboard, ready to be played;
+// 0 when it does not (the reason is added to the test's failures).
+inline Window WaitForFocusedGameWindow(X11Client& x11, ChildProcess& game) {
+    const Window window = WaitForGameWindow(x11, game);
+    if (window == 0) return 0;
+    if (FocusWindow(window)) return window;
+    ADD_FAILURE() << "the game's window did not take the keyboard";
+    return 0;
+}

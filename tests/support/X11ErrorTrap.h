@@ -1,5 +1,5 @@
 // While one lives, the X errors that say a window (or what hangs on it) is gone are
-// counted and ignored instead of ending the program, as Xlib's default handler does:
+// ignored instead of ending the program, as Xlib's default handler does:
 // another program's window may close between the request that names it and the
 // server's answer. Other errors go to the handler that was there before.
 #pragma once
@@ -28,12 +28,9 @@ public:
     X11ErrorTrap(const X11ErrorTrap&) = delete;
     X11ErrorTrap& operator=(const X11ErrorTrap&) = delete;
 
-    int Ignored() const { return ignored; }
-
 private:
     Display* display;
     int opcode;
-    int ignored = 0;
     int (*previous)(Display*, XErrorEvent*) = nullptr;
     static inline X11ErrorTrap* active = nullptr;
 
@@ -42,10 +39,7 @@ private:
         if (!trap) return 0; // another thread's connection, as the trap was being set or taken off
         const bool gone = error->error_code == BadWindow || error->error_code == BadDrawable ||
                           error->error_code == BadMatch || (trap->opcode != 0 && error->request_code == trap->opcode);
-        if (gone) {
-            ++trap->ignored;
-            return 0;
-        }
+        if (gone) return 0;
         return trap->previous ? trap->previous(display, error) : 0;
     }
 };
